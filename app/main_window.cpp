@@ -1,0 +1,108 @@
+#include "app/main_window.h"
+
+#include <algorithm>
+
+namespace gly {
+namespace {
+
+// Shows a text in the window's cells through their watched setters, so each
+// cell text that changes runs the cell change handler at once.
+class WindowCells : public CellWriter {
+public:
+    explicit WindowCells(MainWindow& window) : window_(window) {}
+    void setCellText(int cell, const std::string& text) override { window_.setCellText(cell, text); }
+    void setCellColour(int cell, int paletteIndex) override {
+        window_.cellColour[cell] = paletteIndex;
+    }
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Ports ports) : ports_(std::move(ports)) {
+    for (auto& cell : cellText) {
+        cell.reset("W");
+        cell.onChange([this] { Label6_Change(); });
+    }
+    txtNamestring.onChange([this] { txtNamestring_Change(); });
+    txttime.onChange([this] { txttime_Change(); });
+}
+
+bool MainWindow::Form_Load() {
+    LoadSettings();
+    if (programEnded) return false;
+    titlePrefix = kTitlePrefix;
+    windowWidth = kNarrowWidth;
+    caption = titlePrefix + "Untitled";
+    txttime.set("");
+    setTimerEnabled(tmrplay, false);
+    playIndex = -1;
+    cursorCell = 0;
+    editorFocused = 0;
+    ShowNameInCells("");
+    colpreview = kWhite;
+    dragFrom = -1;
+    txtNamestring.set("");
+    for (int i = 0; i < kCellCount; ++i) {
+        setCellText(i, "");
+        cellColour[i] = kWhite;
+    }
+    effectEntries.assign(kEffectNames.begin(), kEffectNames.end());
+    fxvalue = "5";
+    effectIndex = 0;
+    Combo1_Change();
+    CellsToNameText();
+    entries.clear();
+    selected.clear();
+    listIndex = -1;
+    return true;
+}
+
+void MainWindow::Combo1_Change() {
+    if (effectIndex >= 0 && effectIndex < static_cast<int>(kEffectNames.size())) fxlabel = "Speed";
+}
+
+void MainWindow::userChoosesEffect(int index) {
+    if (index >= 0 && index < static_cast<int>(effectEntries.size())) effectIndex = index;
+}
+
+void MainWindow::focusMovedTo(Control control) {
+    if (control == focus) return;
+    const Control old = focus;
+    focus = control;
+    switch (old) {
+        case Control::Picture1: Picture1_LostFocus(); break;
+        case Control::txttime: txttime_LostFocus(); break;
+        case Control::fxvalue: fxvalue_LostFocus(); break;
+        default: break;
+    }
+    if (control == Control::Picture1 && focus == Control::Picture1) Picture1_GotFocus();
+}
+
+Cells MainWindow::cells() const {
+    Cells out;
+    for (int i = 0; i < kCellCount; ++i) out[i] = Cell{cellText[i].get(), cellColour[i]};
+    return out;
+}
+
+void MainWindow::CellsToNameText() { txtNamestring.set(cellsToText(cells())); }
+
+void MainWindow::ShowNameInCells(const std::string& text) {
+    WindowCells writer(*this);
+    showNameInCells(text, writer);
+}
+
+void MainWindow::setTimerInterval(Timer& timer, int milliseconds) {
+    timer.interval = std::clamp(milliseconds, 0, 65535);
+    ++timer.restarts;
+}
+
+void MainWindow::setTimerEnabled(Timer& timer, bool enabled) {
+    if (timer.enabled == enabled) return;
+    timer.enabled = enabled;
+    ++timer.restarts;
+}
+
+}  // namespace gly

@@ -1,0 +1,67 @@
+#include "fakes.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "frames/frame_entry.h"
+
+namespace gly::testing {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("glyphane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::filesystem::path withSettings(const std::filesystem::path& folder) {
+    std::ofstream(folder / "gly.cfg", std::ios::binary) << (folder / "game").string() << "/\r\n";
+    std::filesystem::create_directories(folder / "game");
+    return folder;
+}
+
+}  // namespace
+
+StartedWindow::StartedWindow()
+    : window(Ports{dialogs, random, process, withSettings(folder.path())}) {
+    window.Form_Load();
+}
+
+void StartedWindow::makeFrames(const std::vector<std::string>& names,
+                               const std::vector<double>& times) {
+    window.mnuclearlist_Click();
+    for (size_t i = 0; i < names.size(); ++i) {
+        window.entries.push_back(MakeFrameEntry(static_cast<int>(i) + 1, names[i]));
+        window.selected.push_back(false);
+        window.frameTimes[i] = i < times.size() ? times[i] : 50.0;
+    }
+}
+
+std::vector<std::string> StartedWindow::names() const {
+    std::vector<std::string> out;
+    for (const auto& e : window.entries) out.push_back(FrameEntryToName(e));
+    return out;
+}
+
+std::vector<double> StartedWindow::times() const {
+    std::vector<double> out;
+    for (int i = 0; i < window.frameCount(); ++i) out.push_back(timeOf(window.frameTimes[i]));
+    return out;
+}
+
+void StartedWindow::type(const std::string& text) {
+    for (unsigned char c : text) window.Picture1_KeyPress(c);
+}
+
+}  // namespace gly::testing

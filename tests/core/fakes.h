@@ -1,0 +1,98 @@
+#pragma once
+// Fakes of the platform ports with scripted answers, and a started window.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+
+namespace gly::testing {
+
+struct Message {
+    std::string text;
+    std::string title;
+    bool operator==(const Message&) const = default;
+};
+
+// Records every box shown and gives the next scripted answer to input boxes
+// (cancel when none is left).
+class FakeDialogs : public Dialogs {
+public:
+    std::vector<Message> messages;
+    std::vector<std::string> prompts;
+    std::deque<std::optional<std::string>> answers;
+    std::function<void()> onMessage;  // runs while a message box is open
+
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back({text, title});
+        if (onMessage) onMessage();
+    }
+    std::optional<std::string> input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
+        prompts.push_back(prompt);
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Hands out scripted draws; 0 once they run out.
+class FakeRandom : public RandomSource {
+public:
+    std::deque<double> draws;
+    int drawn = 0;
+    double next() override {
+        ++drawn;
+        if (draws.empty()) return 0;
+        double r = draws.front();
+        draws.pop_front();
+        return r;
+    }
+    // Queues draws that pick the given cell numbers k (1 to 16).
+    void queueCells(std::initializer_list<int> ks) {
+        for (int k : ks) draws.push_back((k - 1) / 16.0 + 1e-9);
+    }
+};
+
+class FakeProcess : public Process {
+public:
+    int exits = 0;
+    void exitNow() override { ++exits; }
+};
+
+// A temporary folder removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A main window started in a working folder whose gly.cfg names a game folder.
+class StartedWindow {
+public:
+    StartedWindow();
+    TempFolder folder;
+    FakeDialogs dialogs;
+    FakeRandom random;
+    FakeProcess process;
+    MainWindow window;
+
+    // Builds a list of frames with these names and times (none current).
+    void makeFrames(const std::vector<std::string>& names, const std::vector<double>& times = {});
+    std::vector<std::string> names() const;
+    std::vector<double> times() const;
+    // The name field after typing these characters into the focused editor.
+    void type(const std::string& text);
+};
+
+}  // namespace gly::testing
