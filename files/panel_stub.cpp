@@ -1,7 +1,6 @@
 // Placeholder: the files subsystem is being built.
 #include "app/main_window.h"
 namespace gly {
-void MainWindow::LoadSettings() { gameDir = ""; }
 void MainWindow::mnufileload_Click() {}
 void MainWindow::mnufilesave_Click() {}
 void MainWindow::mnufileexport_Click() {}
