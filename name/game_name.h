@@ -1,0 +1,36 @@
+#pragma once
+// What the game makes of a player name: the game cleans every name a player
+// sets, and this tells how the name will really show and why it differs.
+
+#include <string>
+#include <vector>
+
+namespace gly {
+
+constexpr int kGameNameBytes = 35;
+inline const std::string kUnnamedPlayer = "UnnamedPlayer";
+
+enum class GameNameRule {
+    ForbiddenCharacter,  // "\", ";" or a double quote: the engine refuses the name
+    HighBytes,           // bytes above 127 are stripped
+    LeadingBlanks,       // blanks at the start are dropped
+    TrailingCaret,       // a caret as the last character is dropped
+    BlackCode,           // black colour codes are removed
+    LongBlankRun,        // more than three blanks in a row are cut to three
+    TooLong,             // at most 35 bytes, a colour code counting 2
+    NothingVisible,      // nothing visible is left: the player is "UnnamedPlayer"
+};
+
+struct GameNameCheck {
+    std::string shown;                // the name as the game keeps it
+    int bytes = 0;                    // its length in the game's bytes
+    std::vector<GameNameRule> rules;  // each rule that changed the name, once, in rule order
+    bool changed() const { return !rules.empty(); }
+};
+
+GameNameCheck checkGameName(const std::string& name);
+
+// A short sentence for one rule, as the status bar and the summaries say it.
+std::string describe(GameNameRule rule);
+
+}  // namespace gly

@@ -1,0 +1,302 @@
+// The frame list: add, copy, delete, clear, select, rename, the time field,
+// drag reordering and playback.
+
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "frames/frame_entry.h"
+
+namespace gly::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+using Times = std::vector<double>;
+
+class FrameList : public ::testing::Test {
+protected:
+    // Entries read 1 to count, whatever else happened.
+    void expectNumbered() {
+        for (int i = 0; i < w.frameCount(); ++i) {
+            EXPECT_EQ(w.entries[i].substr(0, std::to_string(i + 1).size() + 1), " " + std::to_string(i + 1))
+                << w.entries[i];
+        }
+    }
+    StartedWindow started;
+    MainWindow& w = started.window;
+};
+
+TEST(FrameEntry, BuildsAndReadsEntries) {
+    EXPECT_EQ(MakeFrameEntry(1, ""), " 1  :- ");
+    EXPECT_EQ(MakeFrameEntry(12, "^1ab"), " 12  :- ^1ab");
+    EXPECT_EQ(FrameEntryToName(" 3  :- a :- b"), "b");
+    EXPECT_EQ(FrameEntryToName("abc"), "abc");
+    EXPECT_EQ(FrameEntryToName(" 1  :- "), "");
+}
+
+TEST_F(FrameList, AddOnAnEmptyListMakesAnEmptyFrameOf50) {
+    w.cmdAddframe_Click();
+    EXPECT_EQ(w.entries, (Names{" 1  :- "}));
+    EXPECT_EQ(w.listIndex, 0);
+    EXPECT_EQ(w.txttime.get(), " 50");
+    EXPECT_EQ(started.times(), (Times{50}));
+    EXPECT_EQ(w.txtNamestring.get(), "");
+}
+
+TEST_F(FrameList, AddInsertsAfterTheCurrentFrame) {
+    started.makeFrames({"a", "b", "c"}, {10, 20, 30});
+    w.userClicksFrame(1);
+    w.cmdAddframe_Click();
+    EXPECT_EQ(started.names(), (Names{"a", "b", "", "c"}));
+    EXPECT_EQ(started.times(), (Times{10, 20, 50, 30}));
+    EXPECT_EQ(w.listIndex, 2);
+    expectNumbered();
+}
+
+TEST_F(FrameList, CopyInsertsTheCurrentFrameWithItsTime) {
+    started.makeFrames({"a", "b", "c"}, {10, 20, 30});
+    w.userClicksFrame(0);
+    w.cmdcopy_Click();
+    EXPECT_EQ(started.names(), (Names{"a", "a", "b", "c"}));
+    EXPECT_EQ(started.times(), (Times{10, 10, 20, 30}));
+    EXPECT_EQ(w.listIndex, 1);
+    EXPECT_EQ(w.selected, (std::vector<bool>{false, true, false, false}));
+    expectNumbered();
+}
+
+TEST_F(FrameList, CopyWithNoCurrentFrameDoesNothing) {
+    started.makeFrames({"a"});
+    w.cmdcopy_Click();
+    EXPECT_EQ(started.names(), (Names{"a"}));
+}
+
+TEST_F(FrameList, DeleteMakesTheFrameBeforeCurrent) {
+    struct Case {
+        int count;
+        int deleted;
+        int current;  // afterwards, -1 for none
+        std::string currentName;
+    };
+    const std::vector<Case> cases = {
+        {5, 2, 1, "f1"}, {5, 0, 1, "f2"}, {2, 0, 0, "f1"}, {1, 0, -1, ""}, {5, 4, 3, "f3"},
+    };
+    for (const auto& c : cases) {
+        StartedWindow fresh;
+        Names names;
+        for (int i = 0; i < c.count; ++i) names.push_back("f" + std::to_string(i));
+        fresh.makeFrames(names);
+        fresh.window.userClicksFrame(c.deleted);
+        fresh.window.Command1_Click();
+        EXPECT_EQ(fresh.window.frameCount(), c.count - 1);
+        EXPECT_EQ(fresh.window.listIndex, c.current) << c.count << "/" << c.deleted;
+        if (c.current >= 0) {
+            EXPECT_EQ(fresh.window.txtNamestring.get(), c.currentName);
+        }
+        EXPECT_EQ(fresh.window.focus, Control::lstframes);
+    }
+}
+
+TEST_F(FrameList, DeleteRemovesOnlyTheCurrentFrameAndCarriesTheTimes) {
+    started.makeFrames({"a", "b", "c", "d"}, {10, 20, 30, 40});
+    w.userClicksFrame(0);
+    w.userClicksFrame(2, ClickKind::Range);
+    // The range took the time select showed for frame 3.
+    EXPECT_EQ(started.times(), (Times{30, 30, 30, 40}));
+    w.Command1_Click();
+    EXPECT_EQ(started.names(), (Names{"a", "b", "d"}));
+    EXPECT_EQ(started.times(), (Times{30, 30, 40}));
+    expectNumbered();
+}
+
+TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
+    for (int i = 0; i < kMaxFrames; ++i) w.cmdAddframe_Click();
+    EXPECT_EQ(w.frameCount(), kMaxFrames);
+    w.cmdAddframe_Click();
+    w.cmdcopy_Click();
+    EXPECT_EQ(w.frameCount(), kMaxFrames);
+    ASSERT_EQ(started.dialogs.messages.size(), 2u);
+    EXPECT_EQ(started.dialogs.messages[0].text, "The frame list is full: it holds at most 1001 frames.");
+    w.userClicksFrame(kMaxFrames - 1);
+    w.Command1_Click();
+    EXPECT_EQ(w.frameCount(), kMaxFrames - 1);
+    EXPECT_EQ(w.entries.back(), " 1000  :- ");
+}
+
+TEST_F(FrameList, ClearKeepsTimesEditorAndCaption) {
+    started.makeFrames({"abc"}, {20});
+    w.userClicksFrame(0);
+    w.mnuclearlist_Click();
+    EXPECT_TRUE(w.entries.empty());
+    EXPECT_EQ(w.listIndex, -1);
+    EXPECT_EQ(w.txtNamestring.get(), "abc");
+    EXPECT_EQ(w.txttime.get(), " 20");
+    EXPECT_EQ(timeOf(w.frameTimes[0]), 20);
+}
+
+TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
+    started.makeFrames({"a", "b", "c"}, {10, 20, 30});
+    w.userClicksFrame(0);
+    w.userClicksFrame(2, ClickKind::Toggle);  // frames 1 and 3 selected, 3 current
+    w.focusMovedTo(Control::txttime);
+    w.userEditsTime("40");
+    EXPECT_EQ(started.times(), (Times{40, 20, 40}));
+    w.userEditsTime("2");
+    EXPECT_EQ(started.times(), (Times{2, 20, 2}));
+    w.focusMovedTo(Control::lstframes);
+    ASSERT_EQ(started.dialogs.messages.size(), 1u);
+    EXPECT_EQ(started.dialogs.messages[0],
+              (Message{"This value must remain at least 3 to prevent flood kicking.", ""}));
+    EXPECT_EQ(w.txttime.get(), "3");
+    EXPECT_EQ(started.times(), (Times{3, 20, 3}));
+}
+
+TEST_F(FrameList, TimeFieldTexts) {
+    struct Case {
+        std::string typed;
+        double stored;
+        bool message;
+        double afterLeaving;
+    };
+    const std::vector<Case> cases = {
+        {"abc", 0, true, 3}, {"", 0, false, 0}, {"3x", 3, false, 3}, {"12.5", 12.5, false, 12.5},
+    };
+    for (const auto& c : cases) {
+        StartedWindow fresh;
+        fresh.makeFrames({"a"});
+        fresh.window.userClicksFrame(0);
+        fresh.window.focusMovedTo(Control::txttime);
+        fresh.window.userEditsTime(c.typed);
+        EXPECT_EQ(fresh.times(), (Times{c.stored})) << c.typed;
+        fresh.window.focusMovedTo(Control::Picture1);
+        EXPECT_EQ(fresh.dialogs.messages.size(), c.message ? 1u : 0u) << c.typed;
+        EXPECT_EQ(fresh.times(), (Times{c.afterLeaving})) << c.typed;
+    }
+}
+
+TEST_F(FrameList, CtrlClickingGivesTheSelectionTheTimeShown) {
+    started.makeFrames({"a", "b", "c"}, {10, 20, 30});
+    w.userClicksFrame(0);
+    w.userClicksFrame(1, ClickKind::Toggle);
+    EXPECT_EQ(started.times(), (Times{20, 20, 30}));
+}
+
+TEST_F(FrameList, EntriesWithoutOrWithSeveralSeparators) {
+    w.entries = {"abc", " 1  :- a :- b"};
+    w.selected = {false, false};
+    w.userClicksFrame(0);
+    EXPECT_EQ(w.txtNamestring.get(), "abc");
+    EXPECT_EQ(w.entries[0], " 1  :- abc") << "select rewrites an entry without separator";
+    w.userClicksFrame(1);
+    EXPECT_EQ(w.txtNamestring.get(), "b");
+    w.RenumberFrames();
+    EXPECT_EQ(w.entries[1], " 2  :- b");
+}
+
+TEST_F(FrameList, EmptySlotShowsAsEmptyTime) {
+    w.entries = {" 1  :- a"};
+    w.selected = {false};
+    w.txttime.set(" 50");
+    w.userClicksFrame(0);
+    EXPECT_EQ(w.txttime.get(), "");
+}
+
+TEST_F(FrameList, DragMovesAFrameWithItsTime) {
+    struct Case {
+        int from;
+        int to;
+        Names names;
+        Times times;
+    };
+    const std::vector<Case> cases = {
+        {0, 2, {"b", "c", "a", "d"}, {20, 30, 10, 40}},
+        {3, 0, {"d", "a", "b", "c"}, {40, 10, 20, 30}},
+        {1, 2, {"a", "c", "b", "d"}, {10, 30, 20, 40}},
+        {1, 1, {"a", "b", "c", "d"}, {10, 20, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        StartedWindow fresh;
+        MainWindow& win = fresh.window;
+        fresh.makeFrames({"a", "b", "c", "d"}, {10, 20, 30, 40});
+        win.userClicksFrame(c.from);
+        win.lstframes_MouseDown(kLeftButton);
+        const int step = c.to > c.from ? 1 : -1;
+        for (int i = c.from; i != c.to; i += step) win.userDragsOver(i + step);
+        win.lstframes_MouseUp(kLeftButton);
+        EXPECT_EQ(fresh.names(), c.names) << c.from << "->" << c.to;
+        EXPECT_EQ(fresh.times(), c.times) << c.from << "->" << c.to;
+        EXPECT_EQ(win.listIndex, c.to);
+        EXPECT_EQ(win.txtNamestring.get(), c.names[c.to]);
+        EXPECT_EQ(win.txttime.get(), " " + std::to_string(static_cast<int>(c.times[c.to])));
+        EXPECT_EQ(win.dragFrom, -1);
+    }
+}
+
+TEST_F(FrameList, OtherButtonsAndEmptyListsStartNoDrag) {
+    w.lstframes_MouseDown(kLeftButton);
+    EXPECT_EQ(w.dragFrom, -1);
+    started.makeFrames({"a", "b"});
+    w.userClicksFrame(0);
+    w.lstframes_MouseDown(kRightButton);
+    EXPECT_EQ(w.dragFrom, -1);
+    w.lstframes_MouseDown(kLeftButton);
+    w.lstframes_MouseUp(kRightButton);
+    EXPECT_EQ(w.dragFrom, 0) << "a right release leaves the drag pending";
+}
+
+TEST_F(FrameList, PlaybackShowsEachFrameForItsTime) {
+    started.makeFrames({"a", "b", "c"}, {50, 100, 10});
+    w.cmdplay_Click();
+    std::vector<int> intervals = {w.tmrplay.interval};
+    std::vector<std::string> shown = {w.txtNamestring.get()};
+    EXPECT_EQ(w.editorFocused, 0);
+    while (w.tmrplay.enabled) {
+        w.tmrplay_Timer();
+        if (w.tmrplay.enabled) {
+            intervals.push_back(w.tmrplay.interval);
+            shown.push_back(w.txtNamestring.get());
+        }
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{250, 500, 50}));
+    EXPECT_EQ(shown, (Names{"a", "b", "c"}));
+    EXPECT_EQ(w.playIndex, -1);
+    EXPECT_EQ(w.listIndex, 2);
+}
+
+TEST_F(FrameList, PlaybackTimesAndEnds) {
+    struct Case {
+        TimeSlot time;
+        int interval;
+    };
+    const std::vector<Case> cases = {{2.5, 12}, {2.7, 14}, {13.5 / 5, 14}, {0.0, 0}, {std::nullopt, 0},
+                                     {20000.0, 65535}, {-4.0, 0}};
+    for (const auto& c : cases) {
+        StartedWindow fresh;
+        fresh.makeFrames({"a"});
+        fresh.window.frameTimes[0] = c.time;
+        fresh.window.cmdplay_Click();
+        EXPECT_EQ(fresh.window.tmrplay.interval, c.interval);
+    }
+    w.cmdplay_Click();
+    EXPECT_EQ(w.playIndex, -1) << "an empty list does not play";
+    EXPECT_FALSE(w.tmrplay.enabled);
+}
+
+TEST_F(FrameList, PlayRestartsAndAShortenedListEndsPlayback) {
+    started.makeFrames({"a", "b", "c", "d"}, {10, 20, 30, 40});
+    w.cmdplay_Click();
+    w.tmrplay_Timer();
+    w.tmrplay_Timer();
+    const unsigned restarts = w.tmrplay.restarts;
+    w.cmdplay_Click();
+    EXPECT_EQ(w.playIndex, 0);
+    EXPECT_EQ(w.tmrplay.interval, 50);
+    EXPECT_GT(w.tmrplay.restarts, restarts);
+    w.tmrplay_Timer();
+    w.mnuclearlist_Click();
+    w.tmrplay_Timer();
+    EXPECT_EQ(w.playIndex, -1);
+    EXPECT_FALSE(w.tmrplay.enabled);
+    EXPECT_TRUE(started.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace gly::testing

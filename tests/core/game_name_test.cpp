@@ -1,0 +1,54 @@
+// What the game makes of a name.
+
+#include <gtest/gtest.h>
+
+#include "name/game_name.h"
+
+namespace gly {
+namespace {
+
+using R = GameNameRule;
+
+TEST(GameName, CleansNamesAsTheGameDoes) {
+    struct Case {
+        std::string name;
+        std::string shown;
+        std::vector<R> rules;
+    };
+    const std::string a34(34, 'a');
+    const std::string a35(35, 'a');
+    const std::vector<Case> cases = {
+        {"^1Hello", "^1Hello", {}},
+        {"  ab", "ab", {R::LeadingBlanks}},
+        {"ab^", "ab", {R::TrailingCaret}},
+        {"ab   ^", "ab   ", {R::TrailingCaret}},
+        {"^1a^0b^8c", "^1abc", {R::BlackCode}},
+        {"^1a^Hb", "^1ab", {R::BlackCode}},
+        {"a     b", "a   b", {R::LongBlankRun}},
+        {a35 + "b", a35, {R::TooLong}},
+        {a34 + "^1b", a34, {R::TooLong}},
+        {"^0 ^8 ", "UnnamedPlayer", {R::LeadingBlanks, R::BlackCode, R::NothingVisible}},
+        {"", "UnnamedPlayer", {R::NothingVisible}},
+        {"^1   ", "UnnamedPlayer", {R::NothingVisible}},
+        {"a;b", "UnnamedPlayer", {R::ForbiddenCharacter}},
+        {"a\\b", "UnnamedPlayer", {R::ForbiddenCharacter}},
+        {"a\"b", "UnnamedPlayer", {R::ForbiddenCharacter}},
+        {"caf\xE9", "caf", {R::HighBytes}},
+        {"^1ab^0  ^4 cd^", "^1ab  ^4 cd", {R::TrailingCaret, R::BlackCode}},
+    };
+    for (const auto& c : cases) {
+        const GameNameCheck check = checkGameName(c.name);
+        EXPECT_EQ(check.shown, c.shown) << "«" << c.name << "»";
+        EXPECT_EQ(check.rules, c.rules) << "«" << c.name << "»";
+        EXPECT_EQ(check.bytes, static_cast<int>(c.shown.size()));
+    }
+}
+
+TEST(GameName, EveryRuleHasASentence) {
+    for (int r = 0; r <= static_cast<int>(R::NothingVisible); ++r) {
+        EXPECT_FALSE(describe(static_cast<R>(r)).empty()) << r;
+    }
+}
+
+}  // namespace
+}  // namespace gly
