@@ -80,6 +80,7 @@ struct Ports {
     RandomSource& random;
     Process& process;
     std::filesystem::path workingFolder;  // where gly.cfg lives
+    SearchRunner& search = plainSearchRunner();
 };
 
 class MainWindow {
@@ -148,6 +149,13 @@ public:
     void File1_DblClick();
     void File1_PathChange();
     void txtpath_KeyPress(int code);
+    // What the view forwards from the file panel; each runs the list's
+    // change handling as the list controls do.
+    void userChoosesDrive(int index);
+    void userOpensFolder(const std::string& folder);  // a folder row opened
+    void userSelectsFile(int index);                  // then File1_Click
+    void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
+    void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
 
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).

@@ -1,6 +1,7 @@
 #pragma once
 // What the window-free core asks of the platform, passed in as interfaces.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,5 +31,18 @@ public:
     virtual ~Process() = default;
     virtual void exitNow() = 0;
 };
+
+// Runs the one search for a file below a folder, for example with a progress
+// display. Gives the full path of the file found, or nullopt when there is none
+// or the user cancelled.
+class SearchRunner {
+public:
+    virtual ~SearchRunner() = default;
+    virtual std::optional<std::filesystem::path> run(const std::filesystem::path& root,
+                                                     const std::string& fileName) = 0;
+};
+
+// Runs the search on the caller's thread, without a display.
+SearchRunner& plainSearchRunner();
 
 }  // namespace gly

@@ -4,9 +4,31 @@
 #include <array>
 
 #include "app/main_window.h"
+#include "effects/effect_frames.h"
+#include "frames/frame_entry.h"
 #include "name/number_text.h"
 
 namespace gly {
+namespace {
+
+struct Effect {
+    void (MainWindow::*generate)();
+    bool oneFramePerCellLeft;  // one frame for every cell that is not yet a dash
+};
+
+// In the effect selector's order.
+constexpr std::array<Effect, 8> kEffects = {{
+    {&MainWindow::RightScrollOn, false},
+    {&MainWindow::RightScrollOff, false},
+    {&MainWindow::LeftScrollOn, false},
+    {&MainWindow::LeftScrollOff, false},
+    {&MainWindow::LeftColourLoop, false},
+    {&MainWindow::RightColourLoop, false},
+    {&MainWindow::Reintegrate, true},
+    {&MainWindow::Disintegrate, true},
+}};
+
+}  // namespace
 
 void MainWindow::fxvalue_LostFocus() {
     if (!fxvalue.empty() && leadingNumber(fxvalue) < kMinimumTime) {
@@ -28,21 +50,20 @@ void MainWindow::fxapply_Click() {
         dialogs().message("Choose the frame to start the effect from.");
         return;
     }
-    constexpr int kBlockFrames = 16;
+    if (effectIndex < 0 || effectIndex >= static_cast<int>(kEffects.size()))
+        return;
+    const Effect& effect = kEffects[effectIndex];
+    const int needed = effect.oneFramePerCellLeft
+                           ? kCellCount - dashCellsOfText(FrameEntryToName(entries[listIndex]))
+                           : kEffectFrames;
     const int room = kMaxFrames - frameCount();
-    if (room < kBlockFrames) {
-        dialogs().message("The frame list is full: this effect needs " +
-                          std::to_string(kBlockFrames - room) + " more frames.");
+    if (needed > room) {
+        const int missing = needed - room;
+        dialogs().message("The frame list is full: this effect needs " + std::to_string(missing) +
+                          (missing == 1 ? " more frame." : " more frames."));
         return;
     }
-    using Generator = void (MainWindow::*)();
-    static constexpr std::array<Generator, 8> kGenerators = {
-        &MainWindow::RightScrollOn,  &MainWindow::RightScrollOff, &MainWindow::LeftScrollOn,
-        &MainWindow::LeftScrollOff,  &MainWindow::LeftColourLoop, &MainWindow::RightColourLoop,
-        &MainWindow::Reintegrate,    &MainWindow::Disintegrate};
-    if (effectIndex >= 0 && effectIndex < static_cast<int>(kGenerators.size())) {
-        (this->*kGenerators[effectIndex])();
-    }
+    (this->*effect.generate)();
 }
 
 void MainWindow::frameStep() {

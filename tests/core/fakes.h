@@ -24,6 +24,8 @@ class FakeDialogs : public Dialogs {
 public:
     std::vector<Message> messages;
     std::vector<std::string> prompts;
+    std::vector<std::string> inputTitles;
+    std::vector<std::string> inputDefaults;
     std::deque<std::optional<std::string>> answers;
     std::function<void()> onMessage;  // runs while a message box is open
 
@@ -31,9 +33,11 @@ public:
         messages.push_back({text, title});
         if (onMessage) onMessage();
     }
-    std::optional<std::string> input(const std::string& prompt, const std::string&,
-                                     const std::string&) override {
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override {
         prompts.push_back(prompt);
+        inputTitles.push_back(title);
+        inputDefaults.push_back(defaultText);
         if (answers.empty()) return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();

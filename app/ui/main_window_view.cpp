@@ -1,0 +1,109 @@
+#include "app/ui/main_window_view.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMenuBar>
+
+#include "app/ui/frame_list_group.h"
+#include "app/ui/layout.h"
+#include "app/ui/preview_group.h"
+#include "app/ui/text_edge.h"
+#include "editor/ui/palette_view.h"
+
+namespace gly {
+namespace {
+
+constexpr int kClientHeight = 5985;  // twips
+const QString kIconPath = QStringLiteral(":/icons/glyphane.svg");
+// Group frames with their caption set into the top border line.
+const QString kGroupFrameStyle = QStringLiteral(
+    "QGroupBox { border: 2px groove palette(mid); border-radius: 0px; margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 6px; padding: 0px 2px; }");
+
+}  // namespace
+
+MainWindowView::MainWindowView(MainWindow& core)
+    : core_(core), runner_([this] { refresh(); }), focus_(new FocusTracker(core, runner_, this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    if (QFile::exists(kIconPath))
+        setWindowIcon(QIcon(kIconPath));
+
+    auto* client = new QWidget(this);
+    client->setFont(plainFont());
+    client->setStyleSheet(kGroupFrameStyle);
+    setCentralWidget(client);
+    const ViewContext context{core_, runner_, *focus_};
+    frameList_ = new FrameListGroup(context, client);
+    palette_ = new PaletteView(context, client);
+    preview_ = new PreviewGroup(context, client);
+
+    buildMenus();
+    buildTimers();
+    runner_.refresh();
+}
+
+MainWindowView::~MainWindowView() {
+    // The areas' widgets go first, while the runner they report to still exists.
+    delete takeCentralWidget();
+}
+
+void MainWindowView::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    addMenuEntry(file, "mnuclearlist", "&Clear List", {}, [this] { core_.mnuclearlist_Click(); });
+    addMenuEntry(file, "mnufileload", "&Load Frameset", QKeySequence(Qt::CTRL | Qt::Key_O),
+                 [this] { core_.mnufileload_Click(); });
+    addMenuEntry(file, "mnufilesave", "&Save Frameset", QKeySequence(Qt::CTRL | Qt::Key_S),
+                 [this] { core_.mnufilesave_Click(); });
+    addMenuEntry(file, "mnufileexport", "&Export Script", QKeySequence(Qt::CTRL | Qt::Key_E),
+                 [this] { core_.mnufileexport_Click(); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuoptions"));
+    addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
+                 [this] { core_.mnuchangebind_Click(); });
+}
+
+void MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* caption,
+                                  const QKeySequence& keys, HandlerRunner::Action handler) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { runner_.run(handler); });
+}
+
+void MainWindowView::buildTimers() {
+    timers_ = {
+        new TimerDriver(
+            core_.tmrbox, runner_, [this] { core_.tmrbox_Timer(); }, this),
+        new TimerDriver(
+            core_.tmrFlash, runner_, [this] { core_.tmrFlash_Timer(); }, this),
+        new TimerDriver(
+            core_.tmrplay, runner_, [this] { core_.tmrplay_Timer(); }, this),
+    };
+}
+
+void MainWindowView::refresh() {
+    showWindowState();
+    frameList_->refresh();
+    palette_->refresh();
+    preview_->refresh();
+    for (TimerDriver* timer : timers_) {
+        if (timer)
+            timer->sync();
+    }
+    focus_->apply();
+}
+
+void MainWindowView::showWindowState() {
+    const QString caption = toQString(core_.caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+    const QSize size(pixelsOfTwips(core_.windowWidth),
+                     menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight));
+    if (this->size() != size || minimumSize() != size)
+        setFixedSize(size);
+}
+
+}  // namespace gly

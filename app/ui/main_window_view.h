@@ -1,0 +1,46 @@
+#pragma once
+// The main window (frmMain) as Qt widgets. It only assembles the areas, the
+// menus and the timers; every decision is the core's. Each user event runs
+// one core handler through the handler runner, which then refreshes every
+// area from the core.
+
+#include <QMainWindow>
+#include <array>
+
+#include "app/main_window.h"
+#include "app/ui/focus_tracker.h"
+#include "app/ui/handler_runner.h"
+#include "app/ui/timer_driver.h"
+
+namespace gly {
+
+class FrameListGroup;
+class PaletteView;
+class PreviewGroup;
+
+class MainWindowView : public QMainWindow {
+  public:
+    // `core` has run Form_Load; the view shows it from the start.
+    explicit MainWindowView(MainWindow& core);
+    ~MainWindowView() override;
+    MainWindowView(const MainWindowView&) = delete;
+    MainWindowView& operator=(const MainWindowView&) = delete;
+
+  private:
+    void buildMenus();
+    void addMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
+                      HandlerRunner::Action handler);
+    void buildTimers();
+    void refresh();
+    void showWindowState();
+
+    MainWindow& core_;
+    HandlerRunner runner_;
+    FocusTracker* focus_;
+    FrameListGroup* frameList_ = nullptr;
+    PaletteView* palette_ = nullptr;
+    PreviewGroup* preview_ = nullptr;
+    std::array<TimerDriver*, 3> timers_{};
+};
+
+}  // namespace gly

@@ -1,0 +1,27 @@
+#pragma once
+// The preview area (Frame1): a rectangle of four lines around the frame
+// Frame2, which clips the scoreboard picture with the name editor's cells,
+// the "PREVIEW" label and the button "Play".
+
+#include <QFrame>
+#include <QObject>
+#include <QPushButton>
+
+#include "app/ui/view_context.h"
+#include "editor/ui/name_editor_view.h"
+
+namespace gly {
+
+class PreviewGroup : public QObject {
+  public:
+    PreviewGroup(ViewContext context, QWidget* window);
+
+    void refresh() { editor_->refresh(); }
+
+  private:
+    ViewContext context_;
+    QFrame* frame_;
+    NameEditorView* editor_ = nullptr;
+};
+
+}  // namespace gly

@@ -1,0 +1,45 @@
+#include "app/ui/qt_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/ui/text_edge.h"
+
+namespace gly {
+namespace {
+
+QString titleOf(const std::string& title) {
+    return toQString(title.empty() ? kAppTitle : title);
+}
+
+}  // namespace
+
+void QtDialogs::message(const std::string& text, const std::string& title) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(titleOf(title));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+    QInputDialog box(parent_);
+    box.setWindowTitle(titleOf(title));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(toQString(prompt));
+    box.setTextValue(toQString(defaultText));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return toBytes(box.textValue());
+}
+
+void QtProcess::exitNow() {
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace gly

@@ -1,0 +1,31 @@
+#pragma once
+// The platform ports for the desktop: modal Qt message and input boxes, and
+// ending the process.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/ports.h"
+
+namespace gly {
+
+class QtDialogs : public Dialogs {
+  public:
+    // The boxes are centred on this window (none before it exists).
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+    // An OK-only box without icon, titled "Glyphane" unless a title is given.
+    void message(const std::string& text, const std::string& title) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+class QtProcess : public Process {
+  public:
+    [[noreturn]] void exitNow() override;
+};
+
+}  // namespace gly

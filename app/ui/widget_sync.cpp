@@ -1,0 +1,44 @@
+#include "app/ui/widget_sync.h"
+
+#include <QSignalBlocker>
+
+#include "app/ui/text_edge.h"
+
+namespace gly {
+
+QColor colourOf(Rgb rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+void showText(QLineEdit* box, const std::string& text) {
+    const QString shown = toQString(text);
+    if (box->text() == shown)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setText(shown);
+}
+
+void showCaption(QLabel* label, const std::string& caption) {
+    const QString shown = toQString(caption);
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+void showCaption(QAbstractButton* button, const std::string& caption) {
+    const QString shown = toQString(caption);
+    if (button->text() == shown)
+        return;
+    const QSignalBlocker blocker(button);
+    button->setText(shown);
+}
+
+void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
+    const QColor colour = colourOf(rgb);
+    if (widget->palette().color(role) == colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace gly

@@ -1,0 +1,24 @@
+#pragma once
+// Copies core values into widgets only where they differ, with the widgets'
+// own signals blocked: a refresh never runs a handler, and a widget whose
+// value is unchanged is left alone (a text box keeps its cursor).
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <string>
+
+#include "name/palette.h"
+
+namespace gly {
+
+QColor colourOf(Rgb rgb);
+
+void showText(QLineEdit* box, const std::string& text);
+void showCaption(QLabel* label, const std::string& caption);
+void showCaption(QAbstractButton* button, const std::string& caption);
+void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb);
+
+}  // namespace gly

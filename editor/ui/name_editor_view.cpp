@@ -1,0 +1,54 @@
+#include "editor/ui/name_editor_view.h"
+
+#include "app/ui/layout.h"
+#include "app/ui/widget_sync.h"
+
+namespace gly {
+namespace {
+
+// Cell i lies at 315 + 180 i twips; the first cell is narrower, so that
+// neighbouring cells overlap alike.
+constexpr int kCellLeft = 315;
+constexpr int kCellStep = 180;
+constexpr int kCellTop = 765;
+constexpr int kCellWidth = 285;
+constexpr int kFirstCellWidth = 240;
+constexpr int kCellHeight = 285;
+
+}  // namespace
+
+NameEditorView::NameEditorView(ViewContext context, QWidget* container)
+    : QObject(container), context_(context), picture_(new ScoreboardPicture(container)) {
+    placeAt(picture_, -90, -45, 5145, 1770);
+    context_.focus.track(picture_, Control::Picture1);
+    connect(picture_, &ScoreboardPicture::typed, this, [this](int code) {
+        context_.runner.run([this, code] { context_.core.Picture1_KeyPress(code); });
+    });
+
+    for (int i = 0; i < kCellCount; ++i) {
+        auto* cell = new CellLabel(i, picture_);
+        placeAt(cell, kCellLeft + kCellStep * i, kCellTop, i == 0 ? kFirstCellWidth : kCellWidth,
+                kCellHeight);
+        connect(cell, &CellLabel::clicked, this, [this](int index) {
+            context_.runner.run([this, index] { context_.core.Label6_Click(index); });
+        });
+        cells_[i] = cell;
+    }
+
+    preview_ = new QLabel(QStringLiteral("PREVIEW"), picture_);
+    preview_->setObjectName(QStringLiteral("lblPreview"));
+    preview_->setFont(arialFont());
+    preview_->setAlignment(Qt::AlignCenter);
+    placeAt(preview_, 3690, 135, 960, 285);
+}
+
+void NameEditorView::refresh() {
+    const MainWindow& core = context_.core;
+    for (int i = 0; i < kCellCount; ++i) {
+        cells_[i]->showCell(core.cellText[i].get(), kPaletteRgb[core.cellColour[i]],
+                            core.cellBorder[i] == 1);
+    }
+    showColour(preview_, QPalette::WindowText, core.lblPreviewColour);
+}
+
+}  // namespace gly

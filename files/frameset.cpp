@@ -1,0 +1,138 @@
+#include "files/frameset.h"
+
+#include <cmath>
+
+#include "files/text_file.h"
+#include "name/number_text.h"
+
+namespace gly {
+namespace {
+
+std::string numberLine(double value) {
+    return signedNumberText(value) + " ";
+}
+
+std::string timeLine(const TimeSlot& slot) {
+    return slot ? numberLine(*slot) : std::string();
+}
+
+bool isBlank(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string lineNumber(size_t index) {
+    return std::to_string(index + 1);
+}
+
+// The number a count or time line holds, read by the leading-number rule;
+// nothing when the line holds more than the number and blanks around it.
+std::optional<double> numberIn(const std::string& line) {
+    if (line.find_first_of("\t\n\v\f\r") != std::string::npos || !isPlainNumber(line)) {
+        return std::nullopt;
+    }
+    return leadingNumber(line);
+}
+
+// Reads the file's lines after the magic line, refusing at the first fault.
+class FramesetReader {
+  public:
+    FramesetReader(const std::filesystem::path& path, std::vector<std::string> lines)
+        : path_(path), lines_(std::move(lines)) {}
+
+    LoadResult read() {
+        LoadResult result;
+        const auto count = frameCount();
+        if (!count)
+            return refused(countFault());
+        const size_t needed = 2 * static_cast<size_t>(*count) + 4;
+        if (lines_.size() < needed)
+            return refused(missingLinesFault(needed));
+        for (int i = 0; i <= *count; ++i) {
+            const size_t entryLine = 2 + 2 * static_cast<size_t>(i);
+            const auto time = timeAt(entryLine + 1);
+            if (!time)
+                return refused(timeFault(entryLine + 1));
+            if (i < *count)
+                result.frameset.entries.push_back(lines_[entryLine]);
+            if (i < kMaxFrames)
+                result.frameset.times.push_back(*time);
+        }
+        return result;
+    }
+
+  private:
+    std::optional<int> frameCount() const {
+        const auto count = lines_.size() < 2 ? std::nullopt : numberIn(lines_[1]);
+        if (!count || *count != std::floor(*count) || *count < 0 || *count > kMaxFrames) {
+            return std::nullopt;
+        }
+        return static_cast<int>(*count);
+    }
+
+    // The slot a time line gives; nothing when the line is no time line.
+    std::optional<TimeSlot> timeAt(size_t index) const {
+        const std::string& line = lines_[index];
+        if (isBlank(line))
+            return TimeSlot{};
+        const auto time = numberIn(line);
+        if (!time)
+            return std::nullopt;
+        return TimeSlot{*time};
+    }
+
+    std::string countFault() const {
+        if (lines_.size() < 2)
+            return "it ends before line 2, the frame count";
+        return "line 2 does not hold a frame count from 0 to " + std::to_string(kMaxFrames);
+    }
+    std::string missingLinesFault(size_t needed) const {
+        return "its frame count calls for " + std::to_string(needed) +
+               " lines, but it ends at line " + std::to_string(lines_.size());
+    }
+    std::string timeFault(size_t index) const {
+        return "line " + lineNumber(index) + " holds \"" + lines_[index] +
+               "\" where a time belongs";
+    }
+
+    LoadResult refused(const std::string& fault) const {
+        return {{}, "The file " + path_.string() + " cannot be loaded: " + fault + "."};
+    }
+
+    const std::filesystem::path& path_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> framesetLines(const std::vector<std::string>& entries,
+                                       std::span<const TimeSlot> times) {
+    std::vector<std::string> lines{kFramesetMagic, numberLine(static_cast<double>(entries.size()))};
+    for (size_t i = 0; i <= entries.size(); ++i) {
+        lines.push_back(i < entries.size() ? entries[i] : std::string());
+        lines.push_back(i < times.size() ? timeLine(times[i]) : std::string());
+    }
+    return lines;
+}
+
+std::optional<std::string> SaveFrameset(const std::filesystem::path& path,
+                                        const std::vector<std::string>& entries,
+                                        std::span<const TimeSlot> times) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].find('\n') != std::string::npos) {
+            return "Frame " + std::to_string(i + 1) +
+                   " holds a line break, which a frameset file cannot keep. Nothing was saved.";
+        }
+    }
+    return writeLines(path, framesetLines(entries, times));
+}
+
+LoadResult LoadFrameset(const std::filesystem::path& path) {
+    ReadResult file = readLines(path);
+    if (file.error)
+        return {{}, file.error};
+    if (file.lines.empty() || file.lines[0] != kFramesetMagic)
+        return {{}, kNotFramesetMessage};
+    return FramesetReader(path, std::move(file.lines)).read();
+}
+
+}  // namespace gly

@@ -1,0 +1,161 @@
+#include "files/settings.h"
+
+#include "app/main_window.h"
+#include "files/game_search.h"
+#include "files/platform.h"
+#include "files/text_file.h"
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
+namespace gly {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSearchAgain = " Glyphane will look for Return to Castle Wolfenstein again.";
+
+// The letter of an answer written as a drive: "C", "c", "C:", "C:\" or "C:/".
+std::optional<char> driveLetterOf(const std::string& answer) {
+    const bool startsWithLetter = !answer.empty() && ((answer[0] >= 'A' && answer[0] <= 'Z') ||
+                                                      (answer[0] >= 'a' && answer[0] <= 'z'));
+    if (!startsWithLetter)
+        return std::nullopt;
+    const std::string rest = answer.substr(1);
+    if (rest.empty() || rest == ":" || rest == ":\\" || rest == ":/")
+        return answer[0];
+    return std::nullopt;
+}
+
+#ifndef _WIN32
+fs::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? user->pw_dir : "/";
+}
+
+// The folder Wine shows as drive `letter`.
+fs::path wineDrive(char letter) {
+    const char* prefix = std::getenv("WINEPREFIX");
+    const fs::path prefixFolder = prefix && *prefix ? fs::path(prefix) : homeFolder() / ".wine";
+    const char lower =
+        letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    return prefixFolder / "dosdevices" / (std::string(1, lower) + ":");
+}
+
+// A typed folder: "~" stands for the home folder; relative folders lie below
+// the working folder.
+fs::path typedFolder(const std::string& answer, const fs::path& workingFolder) {
+    if (answer == "~" || answer.starts_with("~/"))
+        return homeFolder().string() + answer.substr(1);
+    return workingFolder / answer;
+}
+
+// The folder itself with every link and "." or ".." resolved, so that the
+// game folder found reads plainly; nullopt when it is no folder.
+std::optional<fs::path> existingFolder(const fs::path& path) {
+    std::error_code error;
+    fs::path folder = fs::canonical(path, error);
+    if (error || !fs::is_directory(folder, error))
+        return std::nullopt;
+    return folder;
+}
+#endif
+
+// Whether the folder lists an entry of exactly this name, letter case included,
+// also where the system ignores letter case when opening files.
+bool listsExactName(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename() == name)
+            return true;
+    }
+    return false;
+}
+
+// The game folder the settings file names; nullopt when there is no file or
+// it holds no line, in which case the user is told why.
+std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& dialogs) {
+    if (!listsExactName(workingFolder, kSettingsFileName))
+        return std::nullopt;
+    const fs::path file = workingFolder / kSettingsFileName;
+    const ReadResult read = readLines(file);
+    if (read.error) {
+        dialogs.message(*read.error + kSearchAgain);
+        return std::nullopt;
+    }
+    if (read.lines.empty()) {
+        dialogs.message("The settings file " + file.string() + " is empty." + kSearchAgain);
+        return std::nullopt;
+    }
+    if (read.lines.front().empty()) {
+        dialogs.message("The settings file " + file.string() +
+                        " names no game folder, so scripts will be exported to the working "
+                        "folder " +
+                        workingFolder.string() + ".");
+    }
+    return read.lines.front();
+}
+
+// Asks for the drive and searches it; the full path of the game file found.
+std::optional<fs::path> searchForGame(const Ports& ports) {
+    const auto answer = ports.dialogs.input(kDrivePrompt, kDriveTitle, kDefaultDrive);
+    const auto root = searchRootFor(answer.value_or(""), ports.workingFolder);
+    if (!root)
+        return std::nullopt;
+    return FindGameInstall(*root, ports.search);
+}
+
+// The folder part of a file's path, with its trailing separator.
+std::string folderOf(const std::string& file) {
+    return file.substr(0, file.rfind(kPathSeparator) + 1);
+}
+
+void saveGameDir(const fs::path& workingFolder, const std::string& gameDir, Dialogs& dialogs) {
+    if (auto error = writeLines(workingFolder / kSettingsFileName, {gameDir})) {
+        dialogs.message(*error + " Glyphane will use the game folder " + gameDir +
+                        " for this run only.");
+    }
+}
+
+}  // namespace
+
+std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path& workingFolder) {
+    const std::optional<char> letter = driveLetterOf(answer);
+#ifdef _WIN32
+    (void)workingFolder;
+    if (!letter)
+        return std::nullopt;
+    return fs::path(std::string(1, *letter) + ":\\");
+#else
+    if (letter)
+        return existingFolder(wineDrive(*letter));
+    if (answer.starts_with('~') || answer.find('/') != std::string::npos) {
+        return existingFolder(typedFolder(answer, workingFolder));
+    }
+    return std::nullopt;
+#endif
+}
+
+void MainWindow::LoadSettings() {
+    if (auto saved = savedGameDir(ports().workingFolder, dialogs())) {
+        gameDir = *saved;
+        return;
+    }
+    const std::optional<fs::path> found = searchForGame(ports());
+    if (!found) {
+        dialogs().message(kGameMissingMessage);
+        ports().process.exitNow();
+        programEnded = true;
+        return;
+    }
+    gameDir = folderOf(found->string());
+    saveGameDir(ports().workingFolder, gameDir, dialogs());
+}
+
+}  // namespace gly

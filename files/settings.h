@@ -1,0 +1,29 @@
+#pragma once
+// The settings file gly.cfg and the drive prompt of start-up. LoadSettings,
+// which uses them, is a handler of the main window.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gly {
+
+inline const std::string kSettingsFileName = "gly.cfg";
+inline const std::string kDrivePrompt =
+    "This may take a few seconds while Glyphane searches for Wolfenstein. Please enter the drive "
+    "letter where you installed RTCW (eg C)";
+inline const std::string kDriveTitle = "RTCW Install drive";
+inline const std::string kDefaultDrive = "C";
+inline const std::string kGameMissingMessage =
+    "Glyphane will now exit as no Return to Castle Wolfenstein installation was found...";
+
+// The folder to search for an answer to the drive prompt; nullopt when the
+// answer names none. A drive letter may be written "C", "c", "C:" or "C:\".
+// On Windows it names the drive's root. Elsewhere it names the folder that
+// Wine maps the drive to ($WINEPREFIX/dosdevices/c:, the prefix ~/.wine by
+// default), and an answer holding "/" or beginning with "~" is taken as a
+// folder, relative ones below `workingFolder`.
+std::optional<std::filesystem::path> searchRootFor(const std::string& answer,
+                                                   const std::filesystem::path& workingFolder);
+
+}  // namespace gly

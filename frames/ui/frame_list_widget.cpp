@@ -1,0 +1,182 @@
+#include "frames/ui/frame_list_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "app/ui/text_edge.h"
+
+namespace gly {
+namespace {
+
+int buttonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        case Qt::MiddleButton:
+            return kMiddleButton;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+ClickKind clickKindOf(Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::ShiftModifier)
+        return ClickKind::Range;
+    if (modifiers & Qt::ControlModifier)
+        return ClickKind::Toggle;
+    return ClickKind::Plain;
+}
+
+FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("lstframes"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setDragEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FrameListWidget::showFrames(const std::vector<std::string>& entries,
+                                 const std::vector<bool>& selected, int current) {
+    const QSignalBlocker blocker(this);
+    const QSignalBlocker selectionBlocker(selectionModel());
+    showEntries(entries);
+    showSelection(selected);
+    showCurrent(current);
+}
+
+void FrameListWidget::showEntries(const std::vector<std::string>& entries) {
+    const int shownCount = count();
+    const int wanted = static_cast<int>(entries.size());
+    if (shownCount > wanted)
+        model()->removeRows(wanted, shownCount - wanted);
+    shownEntries_.resize(std::min<size_t>(shownEntries_.size(), entries.size()));
+    shownSelection_.resize(std::min<size_t>(shownSelection_.size(), entries.size()));
+    for (int row = 0; row < wanted; ++row) {
+        if (row < static_cast<int>(shownEntries_.size())) {
+            if (shownEntries_[row] == entries[row])
+                continue;
+            item(row)->setText(toQString(entries[row]));
+            shownEntries_[row] = entries[row];
+        } else {
+            addItem(toQString(entries[row]));
+            shownEntries_.push_back(entries[row]);
+            shownSelection_.push_back(false);
+        }
+    }
+}
+
+void FrameListWidget::showSelection(const std::vector<bool>& selected) {
+    for (size_t row = 0; row < shownSelection_.size(); ++row) {
+        const bool wanted = row < selected.size() && selected[row];
+        if (shownSelection_[row] == wanted)
+            continue;
+        shownSelection_[row] = wanted;
+        selectionModel()->select(
+            model()->index(static_cast<int>(row), 0),
+            wanted ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    }
+}
+
+void FrameListWidget::showCurrent(int current) {
+    if (currentRow() == current)
+        return;
+    const QModelIndex index = current >= 0 ? model()->index(current, 0) : QModelIndex();
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (index.isValid())
+        scrollTo(index);
+}
+
+int FrameListWidget::rowUnderPointer(const QPoint& position) const {
+    const QModelIndex index = indexAt(position);
+    if (index.isValid())
+        return index.row();
+    // Above or below the visible rows, the row just beyond them, so that a
+    // drag past the edge scrolls on.
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+    if (position.y() < 0 && top.isValid())
+        return std::max(0, top.row() - 1);
+    if (position.y() >= viewport()->height() && bottom.isValid()) {
+        return std::min(count() - 1, bottom.row() + 1);
+    }
+    return -1;
+}
+
+void FrameListWidget::mousePressEvent(QMouseEvent* event) {
+    const int button = buttonNumber(event->button());
+    if (button == 0)
+        return;
+    if (button == kLeftButton)
+        leftHeld_ = true;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    emit pressed(index.isValid() ? index.row() : -1, button, event->modifiers());
+}
+
+void FrameListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void FrameListWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!leftHeld_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int row = rowUnderPointer(event->position().toPoint());
+    if (row >= 0)
+        emit draggedOver(row);
+}
+
+void FrameListWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = buttonNumber(event->button());
+    if (button == 0)
+        return;
+    if (button == kLeftButton)
+        leftHeld_ = false;
+    emit released(button);
+}
+
+int FrameListWidget::rowAfterKey(int key) const {
+    const int last = count() - 1;
+    const int current = currentRow();
+    const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+    switch (key) {
+        case Qt::Key_Up:
+            return std::max(0, current - 1);
+        case Qt::Key_Down:
+            return std::min(last, current + 1);
+        case Qt::Key_PageUp:
+            return std::max(0, current - page);
+        case Qt::Key_PageDown:
+            return std::min(last, std::max(0, current) + page);
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return last;
+        default:
+            return -1;
+    }
+}
+
+void FrameListWidget::keyPressEvent(QKeyEvent* event) {
+    const int row = count() > 0 ? rowAfterKey(event->key()) : -1;
+    if (row < 0) {
+        event->ignore();
+        return;
+    }
+    if (row != currentRow())
+        emit keyMoved(row, event->modifiers());
+}
+
+void FrameListWidget::focusInEvent(QFocusEvent* event) {
+    // The item view would make the first row current on focus; the current
+    // frame is the core's to choose.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+}  // namespace gly

@@ -1,0 +1,57 @@
+#pragma once
+// The frame list (lstframes). The core decides the selection, the current
+// frame and the drag; this widget only reports what the mouse and the keys do
+// and shows what the core holds. Qt's own selection handling never runs.
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+
+namespace gly {
+
+// How a click with these keys held changes the extended selection.
+ClickKind clickKindOf(Qt::KeyboardModifiers modifiers);
+
+class FrameListWidget : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit FrameListWidget(QWidget* parent);
+
+    // Shows the core's entries, selection and current frame; only the rows
+    // that changed are touched.
+    void showFrames(const std::vector<std::string>& entries, const std::vector<bool>& selected,
+                    int current);
+
+  signals:
+    // A mouse button went down: on row `row` (-1 below the last entry) with
+    // `button` 1 left, 2 right, 4 middle.
+    void pressed(int row, int button, Qt::KeyboardModifiers modifiers);
+    // The left button, held since a press on the list, is over row `row`.
+    void draggedOver(int row);
+    void released(int button);
+    // An arrow, page or home/end key moves to row `row`.
+    void keyMoved(int row, Qt::KeyboardModifiers modifiers);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    int rowUnderPointer(const QPoint& position) const;
+    int rowAfterKey(int key) const;
+    void showEntries(const std::vector<std::string>& entries);
+    void showSelection(const std::vector<bool>& selected);
+    void showCurrent(int current);
+
+    std::vector<std::string> shownEntries_;
+    std::vector<bool> shownSelection_;
+    bool leftHeld_ = false;
+};
+
+}  // namespace gly

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks what the program installs.
+#   check-install.sh tree BUILD_DIR OUT_DIR FILE...     install into OUT_DIR as DESTDIR under /usr
+#   check-install.sh deb BUILD_DIR OUT_DIR VERSION FILE...   build the Debian package into OUT_DIR
+# FILE is a path below the /usr prefix that must be there.
+set -euo pipefail
+
+kind=$1 build=$2 out=$3
+shift 3
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Width and height of a PNG file, read from its header.
+png_size() {
+    local bytes
+    bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' ')
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$bytes"
+    echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
+}
+
+# Checks the files below ROOT/usr: present, the program executable, each PNG
+# icon of the size its folder names.
+check_files() {
+    local root=$1 file path
+    shift
+    for file in "$@"; do
+        path=$root/usr/$file
+        if [[ ! -f $path ]]; then
+            fail "missing /usr/$file"
+            continue
+        fi
+        case $file in
+            bin/*) [[ -x $path ]] || fail "/usr/$file is not executable" ;;
+            */apps/*.png)
+                local want=${file#share/icons/hicolor/}
+                want=${want%%/*}
+                [[ $(png_size "$path") == "$want" ]] || fail "/usr/$file is $(png_size "$path"), not $want"
+                ;;
+        esac
+    done
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+case $kind in
+    tree)
+        DESTDIR=$out cmake --install "$build" --prefix /usr >"$out.log"
+        check_files "$out" "$@"
+        ;;
+    deb)
+        version=$1
+        shift
+        deb=glyphane_${version}_$(dpkg --print-architecture).deb
+        cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out.log" || {
+            cat "$out.log" >&2
+            exit 1
+        }
+        [[ -f $out/$deb ]] || fail "cpack made no $deb: $(ls "$out")"
+        dpkg-deb -x "$out/$deb" "$out/root"
+        check_files "$out/root" "$@"
+        depends=$(dpkg-deb -f "$out/$deb" Depends)
+        echo "Depends: $depends"
+        for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6; do
+            [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed"
+        done
+        ;;
+    *)
+        echo "unknown check: $kind" >&2
+        exit 2
+        ;;
+esac
+
+if ((failures)); then
+    exit 1
+fi
+echo "all $# files in place"

@@ -1,0 +1,96 @@
+#pragma once
+// Byte-exact file helpers for the frameset, script and panel tests.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "fakes.h"
+
+namespace gly::testing {
+
+inline std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::filesystem::path testData(const std::string& name) {
+    return std::filesystem::path(GLYPHANE_TEST_DATA) / name;
+}
+
+// The names in a folder, for checking that nothing was left behind.
+inline std::vector<std::string> folderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The messages of a run that showed one box without a title of its own.
+inline std::vector<Message> oneMessage(const std::string& text) {
+    return {{text, ""}};
+}
+
+// What a refused or failed file operation must leave as it was.
+struct FilesState {
+    std::vector<std::string> entries;
+    FrameTimes times;
+    std::string caption;
+    int listIndex;
+    std::vector<bool> selected;
+    std::string name;
+    int windowWidth;
+    std::string mode, txtpath, txtfilename, dirFolder;
+    bool operator==(const FilesState&) const = default;
+
+    static FilesState of(const MainWindow& w) {
+        const FilePanel& p = w.filePanel;
+        return {w.entries,  w.frameTimes,    w.caption,     w.listIndex,
+                w.selected, w.txtNamestring, w.windowWidth, p.cmdopenCaption,
+                p.txtpath,  p.txtfilename,   p.dirFolder};
+    }
+};
+
+inline void PrintTo(const FilesState& s, std::ostream* os) {
+    *os << "{caption \"" << s.caption << "\", " << s.entries.size() << " entries, current "
+        << s.listIndex << ", width " << s.windowWidth << ", mode " << s.mode << ", path \""
+        << s.txtpath << "\", file \"" << s.txtfilename << "\"}";
+}
+
+// A started window whose file panel sees the drives in `driveRoots`.
+class FilesTest : public ::testing::Test {
+  protected:
+    FilesTest() {
+        window.filePanel.listDriveRoots = [this] { return driveRoots; };
+    }
+    const std::filesystem::path& folder() const { return app.folder.path(); }
+
+    void saveAs(const std::string& name) {
+        window.mnufilesave_Click();
+        window.userEditsFileName(name);
+        window.cmdopen_Click();
+    }
+    void loadAs(const std::string& name) {
+        window.mnufileload_Click();
+        window.userEditsFileName(name);
+        window.cmdopen_Click();
+    }
+
+    StartedWindow app;
+    MainWindow& window = app.window;
+    std::vector<std::string> driveRoots{"/"};
+};
+
+}  // namespace gly::testing

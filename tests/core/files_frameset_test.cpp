@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "files/frameset.h"
+#include "files_fixture.h"
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using FramesetFile = FilesTest;
+
+TEST_F(FramesetFile, SavesTheGoldenLayout) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<double> times;
+        std::string golden;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, "frameset_empty.gly"},
+        {{"^1Red", "blue"}, {50, 12.5}, "frameset_two_frames.gly"},
+    };
+    for (const auto& c : cases) {
+        app.makeFrames(c.names, c.times);
+        saveAs(c.golden);
+        EXPECT_EQ(fileBytes(folder() / c.golden), fileBytes(testData(c.golden))) << c.golden;
+        EXPECT_EQ(window.caption, kTitlePrefix + c.golden);
+        EXPECT_EQ(window.windowWidth, kNarrowWidth);
+    }
+    EXPECT_TRUE(app.dialogs.messages.empty());
+}
+
+TEST_F(FramesetFile, SavingAddsTheExtensionUnlessTheNameEndsInLowerCaseGly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"abc", "abc.gly"}, {"abc.gly", "abc.gly"}, {"ABC.GLY", "ABC.GLY.gly"}};
+    for (const auto& [typed, written] : cases) {
+        saveAs(typed);
+        EXPECT_TRUE(fs::is_regular_file(folder() / written)) << typed;
+        EXPECT_EQ(window.filePanel.txtfilename, written);
+        EXPECT_EQ(window.caption, kTitlePrefix + written);
+    }
+}
+
+TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
+    fs::copy_file(testData("frameset_stored_numbers.gly"), folder() / "kept");
+    app.makeFrames({"old", "frames"});
+    window.userClicksFrame(1);
+    window.frameTimes[5] = 99;
+    const std::string nameField = window.txtNamestring;
+
+    loadAs("kept");
+
+    EXPECT_EQ(window.entries, (std::vector<std::string>{" 7  :- a, b  c", " 3  :- \"q\" ^2x \xe9",
+                                                        " no separator"}));
+    EXPECT_EQ(window.frameTimes[0], 3);
+    EXPECT_EQ(window.frameTimes[1], std::nullopt);
+    EXPECT_EQ(window.frameTimes[2], 0.5);
+    EXPECT_EQ(window.frameTimes[3], 40);  // the closing record's time
+    EXPECT_EQ(window.frameTimes[5], 99);
+    EXPECT_EQ(window.listIndex, -1);
+    EXPECT_EQ(window.selected, std::vector<bool>(3, false));
+    EXPECT_EQ(window.txtNamestring.get(), nameField);
+    EXPECT_EQ(window.caption, kTitlePrefix + "kept");
+    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+
+    saveAs("again.gly");
+    EXPECT_EQ(fileBytes(folder() / "again.gly"),
+              fileBytes(testData("frameset_stored_numbers.gly")));
+}
+
+TEST_F(FramesetFile, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
+    app.makeFrames({"a, b", "  lead", "trail  ", "x \"y\" ^1z", "", "semi;colon", "\xff\x80"});
+    const auto entries = window.entries;
+    saveAs("round");
+    window.mnuclearlist_Click();
+    loadAs("round.gly");
+    EXPECT_EQ(window.entries, entries);
+}
+
+TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
+    std::vector<std::string> names;
+    std::vector<double> times;
+    for (int i = 0; i < kMaxFrames; ++i) {
+        names.push_back("n" + std::to_string(i));
+        times.push_back(i + 3);
+    }
+    app.makeFrames(names, times);
+    const auto entries = window.entries;
+    saveAs("full");
+    EXPECT_TRUE(fileBytes(folder() / "full.gly").ends_with(" 1003 \r\n\r\n\r\n"));
+
+    window.mnuclearlist_Click();
+    window.frameTimes.fill(std::nullopt);
+    loadAs("full.gly");
+    EXPECT_TRUE(app.dialogs.messages.empty());
+    EXPECT_EQ(window.entries, entries);
+    EXPECT_EQ(app.times(), times);
+}
+
+TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
+    struct Case {
+        std::string bytes;
+        std::string fault;  // empty: not a frameset file at all
+    };
+    const std::string magic = "GLY-Frameset file\r\n";
+    const std::string countFault = "line 2 does not hold a frame count from 0 to 1001";
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"GLY-frameset file\r\n 0 \r\n\r\n\r\n", ""},
+        {magic, "it ends before line 2, the frame count"},
+        {magic + " abc \r\n\r\n\r\n", countFault},
+        {magic + "\r\n\r\n\r\n", countFault},
+        {magic + " 2.5 \r\n\r\n\r\n", countFault},
+        {magic + " -1 \r\n\r\n\r\n", countFault},
+        {magic + " 1002 \r\n\r\n\r\n", countFault},
+        {magic + " 2 \r\n a\r\n 50 \r\n b\r\n",
+         "its frame count calls for 8 lines, but it ends at line 5"},
+        {magic + " 1 \r\n a\r\n fifty\r\n\r\n\r\n", "line 4 holds \" fifty\" where a time belongs"},
+        {magic + " 1 \r\n a\r\n 50x \r\n\r\n\r\n", "line 4 holds \" 50x \" where a time belongs"},
+        {magic + " 0 \r\n\r\n x\r\n", "line 4 holds \" x\" where a time belongs"},
+        {magic + " 0 \r\n\r\n\t5\r\n", "line 4 holds \"\t5\" where a time belongs"},
+    };
+    app.makeFrames({"keep", "me"}, {7, 8});
+    window.userClicksFrame(1);
+    window.mnufileload_Click();
+    window.userEditsFileName("bad.gly");
+    const FilesState before = FilesState::of(window);
+    const fs::path path = fs::path(window.filePanel.dirFolder) / "bad.gly";
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        app.dialogs.messages.clear();
+        window.cmdopen_Click();
+        const std::string expected =
+            c.fault.empty() ? kNotFramesetMessage
+                            : "The file " + path.string() + " cannot be loaded: " + c.fault + ".";
+        EXPECT_EQ(app.dialogs.messages, oneMessage(expected)) << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(FilesState::of(window), before);
+    }
+}
+
+TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
+    app.makeFrames({"keep"});
+    window.mnufileload_Click();
+    window.userEditsFileName("none.gly");
+    const FilesState before = FilesState::of(window);
+    window.cmdopen_Click();
+    const std::string path = (fs::path(window.filePanel.dirFolder) / "none.gly").string();
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The file " + path + " could not be read: No such file or directory."));
+    EXPECT_EQ(FilesState::of(window), before);
+}
+
+TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
+    fs::create_directories(folder() / "gone");
+    fs::create_directories(folder() / "abc.gly");
+    writeBytes(folder() / "abc.gly" / "inside.gly", "kept");
+    app.makeFrames({"keep", "me"});
+
+    struct Case {
+        std::string folder;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {{"gone", "No such file or directory"}, {"", "Is a directory"}};
+    for (const auto& c : cases) {
+        window.mnufilesave_Click();
+        window.userOpensFolder((folder() / c.folder).string());
+        window.userEditsFileName("abc");
+        fs::remove_all(folder() / "gone");
+        const auto namesBefore = folderNames(folder());
+        const FilesState before = FilesState::of(window);
+        app.dialogs.messages.clear();
+
+        window.cmdopen_Click();
+
+        const std::string path = window.filePanel.dirFolder + "/abc.gly";
+        EXPECT_EQ(app.dialogs.messages,
+                  oneMessage("The file " + path + " could not be written: " + c.reason + "."));
+        EXPECT_EQ(FilesState::of(window), before);
+        EXPECT_EQ(folderNames(folder()), namesBefore);
+    }
+    EXPECT_EQ(fileBytes(folder() / "abc.gly" / "inside.gly"), "kept");
+}
+
+}  // namespace
+}  // namespace gly::testing

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "files/file_panel.h"
+#include "files_fixture.h"
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FilePattern, MatchesStarAndQuestionMarkIgnoringCase) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"a.gly", "*.gly", true},
+        {"B.GLY", "*.gly", true},
+        {".gly", "*.gly", true},
+        {"a.gly.bak", "*.gly", false},
+        {"agly", "*.gly", false},
+        {"x.txt", "*", true},
+        {"SP_PAK2.PK3", "sp_pak2.pk3", true},
+        {"ab", "a?", true},
+        {"a", "a?", false},
+        {"abcbd", "a*b?", true},
+        {"abc", "*b*c*", true},
+        {"a*c", "a*", true},
+        {"xb", "*b", true},
+        {"", "*", true},
+    };
+    for (const auto& [name, pattern, matches] : cases) {
+        EXPECT_EQ(matchesPattern(name, pattern), matches) << name << " " << pattern;
+    }
+}
+
+TEST(DriveList, OffersTheRootTheHomeFileSystemAndRemovableMedia) {
+    const std::vector<std::string> mounts = {
+        "/",         "/proc", "/boot",  "/home",         "/media/u/STICK", "/run/media/u/card",
+        "/mnt/data", "/mnt",  "/media", "/run/user/1000"};
+    EXPECT_EQ(userDriveRoots(mounts, "/home/u"),
+              (std::vector<std::string>{"/", "/home", "/media/u/STICK", "/mnt", "/mnt/data",
+                                        "/run/media/u/card"}));
+    EXPECT_EQ(userDriveRoots({"/", "/homework"}, "/home/u"), std::vector<std::string>{"/"});
+    EXPECT_EQ(userDriveRoots({"/", "/media/u/STICK"}, "/media/u/STICK/me"),
+              (std::vector<std::string>{"/", "/media/u/STICK"}));
+}
+
+class FilePanelTest : public FilesTest {
+  protected:
+    FilePanelTest() {
+        for (const char* sub :
+             {"designs/alpha", "designs/Zeta", "designs/sub.gly", "designs/.git", "empty"}) {
+            fs::create_directories(folder() / sub);
+        }
+        for (const char* file : {"a.gly", "B.GLY", "notes.txt", ".hidden.gly"}) {
+            writeBytes(designs() / file, "");
+        }
+        driveRoots = {"/", folder().string()};
+    }
+    fs::path designs() const { return folder() / "designs"; }
+    const FilePanel& panel() const { return window.filePanel; }
+    // The File menu entry that opens the panel in `mode`.
+    void openPanel(const std::string& mode) {
+        mode == "Save" ? window.mnufilesave_Click() : window.mnufileload_Click();
+    }
+};
+
+TEST_F(FilePanelTest, TheMenuOpensThePanelInItsModeWithEmptyBoxes) {
+    writeBytes(folder() / "top.gly", "");
+    for (const std::string mode : {"Open", "Save", "Open"}) {
+        window.userEditsPath("typed path");
+        window.userEditsFileName("typed name");
+        openPanel(mode);
+        EXPECT_EQ(window.windowWidth, kWideWidth);
+        EXPECT_EQ(panel().cmdopenCaption, mode);
+        EXPECT_EQ(panel().txtpath, "");
+        EXPECT_EQ(panel().txtfilename, "");
+    }
+    EXPECT_EQ(panel().dirFolder, folder().string());
+    EXPECT_EQ(panel().fileFolder, folder().string());
+    EXPECT_EQ(panel().files, std::vector<std::string>{"top.gly"});
+    ASSERT_EQ(panel().drives.size(), 2u);
+    EXPECT_EQ(panel().drives[1].label, folder().string());
+    EXPECT_EQ(panel().driveIndex, 1);
+}
+
+TEST_F(FilePanelTest, OpeningAFolderMovesTheFileListAndThePathBox) {
+    window.mnufileload_Click();
+    window.userOpensFolder(designs().string() + "/");
+
+    EXPECT_EQ(panel().dirFolder, designs().string());
+    EXPECT_EQ(panel().fileFolder, designs().string());
+    EXPECT_EQ(panel().txtpath, designs().string());
+    EXPECT_EQ(panel().files, (std::vector<std::string>{"a.gly", "B.GLY"}));
+    std::vector<std::tuple<std::string, int, bool>> rows;
+    for (const auto& row : panel().folderRows) rows.emplace_back(row.name, row.indent, row.open);
+    const std::vector<std::tuple<std::string, int, bool>> expected = {{folder().string(), 0, true},
+                                                                      {"designs", 1, true},
+                                                                      {"alpha", 2, false},
+                                                                      {"sub.gly", 2, false},
+                                                                      {"Zeta", 2, false}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(panel().folderRows[2].path, (designs() / "alpha").string());
+}
+
+TEST_F(FilePanelTest, ClickingAFileFillsTheBoxesAndADoubleClickRunsTheAction) {
+    fs::copy_file(testData("frameset_two_frames.gly"), designs() / "a.gly",
+                  fs::copy_options::overwrite_existing);
+    window.mnufileload_Click();
+    window.userOpensFolder(designs().string());
+    window.userEditsPath("elsewhere");
+    window.userSelectsFile(0);
+    EXPECT_EQ(panel().txtfilename, "a.gly");
+    EXPECT_EQ(panel().txtpath, designs().string());
+
+    window.File1_DblClick();
+    EXPECT_EQ(window.entries, (std::vector<std::string>{" 1  :- ^1Red", " 2  :- blue"}));
+    EXPECT_EQ(window.caption, kTitlePrefix + "a.gly");
+    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+
+    app.makeFrames({"new"});
+    window.mnufilesave_Click();
+    window.userSelectsFile(0);
+    window.File1_DblClick();
+    window.mnuclearlist_Click();
+    window.mnufileload_Click();
+    window.userSelectsFile(0);
+    window.File1_DblClick();
+    EXPECT_EQ(app.names(), std::vector<std::string>{"new"});
+    EXPECT_TRUE(app.dialogs.messages.empty());
+}
+
+TEST_F(FilePanelTest, CancelHidesThePanelAndKeepsItsTexts) {
+    window.mnufilesave_Click();
+    window.userEditsPath("some/path");
+    window.userEditsFileName("design");
+    window.cmdcancel_Click();
+    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+    EXPECT_EQ(panel().cmdopenCaption, "Save");
+    EXPECT_EQ(panel().txtpath, "some/path");
+    EXPECT_EQ(panel().txtfilename, "design");
+    EXPECT_EQ(folderNames(folder()),
+              (std::vector<std::string>{"designs", "empty", "game", "gly.cfg"}));
+}
+
+TEST_F(FilePanelTest, TheActionButtonDoesNothingWithoutAFileName) {
+    app.makeFrames({"a"});
+    for (const std::string mode : {"Open", "Save"}) {
+        openPanel(mode);
+        const FilesState before = FilesState::of(window);
+        window.cmdopen_Click();
+        EXPECT_EQ(FilesState::of(window), before);
+    }
+    EXPECT_TRUE(app.dialogs.messages.empty());
+    EXPECT_EQ(folderNames(folder()),
+              (std::vector<std::string>{"designs", "empty", "game", "gly.cfg"}));
+}
+
+TEST_F(FilePanelTest, EnterInThePathBoxMovesTheListsToAFolderWithMatchingFiles) {
+    struct Case {
+        std::string typed;
+        int key;
+        bool moves;
+    };
+    const std::string d = designs().string();
+    const std::vector<Case> cases = {
+        {"", 13, false},
+        {d, 13, false},
+        {d + "/", 'a', false},
+        {(folder() / "empty").string() + "/", 13, false},
+        {d + "/*.zip", 13, false},
+        {d + "/", 13, true},
+        {"designs/", 13, true},
+        {d + "/*.GLY", 13, true},
+        {d + "/notes.txt", 13, true},
+    };
+    window.mnufileload_Click();
+    for (const auto& c : cases) {
+        window.userOpensFolder(folder().string());
+        window.userEditsPath(c.typed);
+        window.txtpath_KeyPress(c.key);
+        const std::string expected = c.moves ? d : folder().string();
+        EXPECT_EQ(panel().fileFolder, expected) << c.typed;
+        EXPECT_EQ(panel().dirFolder, expected) << c.typed;
+        EXPECT_EQ(panel().txtpath, c.moves ? d : c.typed);
+        EXPECT_EQ(panel().driveIndex, 1);
+    }
+}
+
+TEST_F(FilePanelTest, ADriveShowsTheFolderLastShownOnIt) {
+    window.mnufileload_Click();
+    window.userOpensFolder(designs().string());
+    window.userChoosesDrive(0);
+    EXPECT_EQ(panel().dirFolder, "/");
+    EXPECT_EQ(panel().fileFolder, "/");
+    EXPECT_EQ(panel().txtpath, "/");
+    window.userChoosesDrive(1);
+    EXPECT_EQ(panel().dirFolder, designs().string());
+    EXPECT_EQ(panel().txtpath, designs().string());
+    EXPECT_EQ(panel().driveIndex, 1);
+}
+
+TEST_F(FilePanelTest, AnUnreadableDriveIsReportedAndTheListsStay) {
+    const std::string unplugged = (folder() / "unplugged").string();
+    driveRoots.push_back(unplugged);
+    window.mnufileload_Click();
+    window.userOpensFolder(designs().string());
+    const FilesState before = FilesState::of(window);
+    window.userChoosesDrive(2);
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The drive " + unplugged + " cannot be read: No such file or directory."));
+    EXPECT_EQ(panel().driveIndex, 1);
+    EXPECT_EQ(FilesState::of(window), before);
+}
+
+}  // namespace
+}  // namespace gly::testing

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "files/script_export.h"
+#include "files/text_file.h"
+#include "files_fixture.h"
+#include "frames/frame_entry.h"
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> entriesOf(const std::vector<std::string>& names) {
+    std::vector<std::string> entries;
+    for (const auto& name : names) {
+        entries.push_back(MakeFrameEntry(static_cast<int>(entries.size()) + 1, name));
+    }
+    return entries;
+}
+
+TEST(BuildScript, WritesTheGoldenScripts) {
+    struct Case {
+        std::vector<std::string> entries;
+        std::vector<TimeSlot> times;
+        std::string golden;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, "script_empty.cfg"},
+        {{" 1  :- ^1abc", " 2  :- x:- ^2y", " 3  :- a;b"},
+         {50, 50, 12.5},
+         "script_three_frames.cfg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textFileBytes(BuildScript(c.entries, c.times, "p", FileNameCase::Counts)),
+                  fileBytes(testData(c.golden)))
+            << c.golden;
+    }
+}
+
+TEST(BuildScript, TheBindLineNamesTheFileAsTheSystemFindsIt) {
+    EXPECT_EQ(BuildScript({}, {}, "p", FileNameCase::Counts).back(), "bind p \"exec name.cfg\"");
+    EXPECT_EQ(BuildScript({}, {}, "k", FileNameCase::Ignored).back(), "bind k \"exec Name.cfg\"");
+}
+
+TEST(BuildScript, ASlotWithoutTimeWaitsZeroAndTimesAreWrittenAsStored) {
+    const std::vector<TimeSlot> times = {std::nullopt, 1, 0.5};
+    const auto lines = BuildScript(entriesOf({"a", "b", "c"}), times, "p");
+    EXPECT_EQ(lines[4], "set name a;wait  0");
+    EXPECT_EQ(lines[5], "set name b;wait  1");
+    EXPECT_EQ(lines[6], "set name c;wait  .5");
+}
+
+TEST(BuildScript, QuotesNamesTheConsoleWouldNotReadBackUnchanged) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"^1Red^7Baron", "^1Red^7Baron"},
+        {"a b", "a b"},
+        {"a/b*c", "a/b*c"},
+        {"~!@#$%", "~!@#$%"},
+        {"a;b", "\"a;b\""},
+        {"a//b", "\"a//b\""},
+        {"a/*b", "\"a/*b\""},
+        {" lead", "\" lead\""},
+        {"trail ", "\"trail \""},
+        {"two  blanks", "\"two  blanks\""},
+        {"\xe9t\xe9", "\"\xe9t\xe9\""},
+        {"\x7f", "\x7f"},
+        {"tab\there", "\"tab\there\""},
+        {"", "\"\""},
+    };
+    for (const auto& [name, written] : cases) {
+        EXPECT_EQ(consoleName(name), written) << name;
+    }
+}
+
+TEST(BindKey, OnlySingleKeyNamesAreKeys) {
+    for (const std::string key : {"p", "F1", "KP_ENTER", "/", "[", "MOUSE2"}) {
+        EXPECT_TRUE(isBindKey(key)) << key;
+    }
+    for (const std::string key : {"", "a b", "\"", "x;y", "//", "a/*", "\t", "\xe9"}) {
+        EXPECT_FALSE(isBindKey(key)) << key;
+    }
+}
+
+class ScriptExport : public FilesTest {
+  protected:
+    ScriptExport() {
+        fs::create_directories(folder() / "game");
+        window.gameDir = (folder() / "game").string() + "/";
+    }
+    fs::path scriptPath() const { return folder() / "game" / "name.cfg"; }
+    std::vector<std::string> scriptLines() const { return readLines(scriptPath()).lines; }
+};
+
+TEST_F(ScriptExport, WritesTheListAndReportsIt) {
+    app.makeFrames({"^1abc", "x:- ^2y", "a;b"}, {50, 50, 12.5});
+    window.userClicksFrame(1);
+    const FilesState before = FilesState::of(window);
+    writeBytes(scriptPath(), "an older, longer script\r\n");
+
+    window.mnufileexport_Click();
+    window.mnufileexport_Click();
+
+    EXPECT_EQ(scriptLines(), BuildScript(window.entries, window.frameTimes, "p"));
+    EXPECT_EQ(folderNames(folder() / "game"), std::vector<std::string>{"name.cfg"});
+    const Message done{
+        " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg",
+        "Export complete..."};
+    // The game refuses the name "a;b": a summary comes before each completion.
+    ASSERT_EQ(app.dialogs.messages.size(), 4u);
+    EXPECT_EQ(app.dialogs.messages[0].text.substr(0, 44), "The game will show 1 of 3 frames differently");
+    EXPECT_EQ(app.dialogs.messages[1], done);
+    EXPECT_EQ(app.dialogs.messages[3], done);
+    EXPECT_EQ(FilesState::of(window), before);
+}
+
+TEST_F(ScriptExport, AnEmptyListExportsSixLines) {
+    window.mnufileexport_Click();
+    EXPECT_EQ(scriptLines().size(), 6u);
+    EXPECT_EQ(app.dialogs.messages.at(0).text.substr(0, 31), " 0 frames sucessfully exported.");
+}
+
+TEST_F(ScriptExport, ANameWithADoubleQuoteRefusesTheExport) {
+    app.makeFrames({"fine", "say \"hi\"", "ok", "\"", "line\rbreak"});
+    writeBytes(scriptPath(), "old\r\n");
+    window.mnufileexport_Click();
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("Frames 2, 4, 5 hold a name with a double quote, a line break "
+                         "or a null byte, which the game's console cannot read. "
+                         "Nothing was exported."));
+    EXPECT_EQ(fileBytes(scriptPath()), "old\r\n");
+}
+
+TEST_F(ScriptExport, WarnsWhenTheScriptOverflowsTheConsoleBuffer) {
+    const std::vector<TimeSlot> times = {50};
+    const size_t fixedBytes = textFileBytes(BuildScript(entriesOf({"a"}), times, "p")).size() - 1;
+    for (size_t bytes : {kConsoleBufferBytes - 1, kConsoleBufferBytes}) {
+        app.makeFrames({std::string(bytes - fixedBytes, 'a')});
+        app.dialogs.messages.clear();
+        window.mnufileexport_Click();
+        ASSERT_EQ(fs::file_size(scriptPath()), bytes);
+        ASSERT_EQ(app.dialogs.messages.size(), 2u);
+        const bool warned =
+            app.dialogs.messages[0].text.find("will not run it") != std::string::npos;
+        EXPECT_EQ(warned, bytes >= kConsoleBufferBytes) << bytes;
+        EXPECT_EQ(app.dialogs.messages.back().title, kExportTitle);
+    }
+}
+
+TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
+    app.makeFrames({"a"});
+    fs::create_directories(scriptPath());
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {(folder() / "missing").string() + "/", "No such file or directory"},
+        {window.gameDir, "Is a directory"},
+    };
+    const FilesState before = FilesState::of(window);
+    for (const auto& [gameDir, reason] : cases) {
+        window.gameDir = gameDir;
+        app.dialogs.messages.clear();
+        window.mnufileexport_Click();
+        EXPECT_EQ(
+            app.dialogs.messages,
+            oneMessage("The file " + gameDir + "name.cfg could not be written: " + reason + "."));
+        EXPECT_EQ(FilesState::of(window), before);
+    }
+    EXPECT_TRUE(fs::is_directory(scriptPath()));
+    EXPECT_FALSE(fs::exists(folder() / "missing"));
+}
+
+TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
+    struct Step {
+        std::optional<std::string> answer;
+        std::string keyAfter;
+        bool refused;
+    };
+    const std::vector<Step> steps = {
+        {"k", "k", false},  {std::nullopt, "k", false}, {"", "k", false},    {"a b", "k", true},
+        {"x;y", "k", true}, {"\"", "k", true},          {"F1", "F1", false},
+    };
+    std::string offered = "p";
+    for (const auto& step : steps) {
+        app.dialogs.messages.clear();
+        app.dialogs.answers = {step.answer};
+        window.mnuchangebind_Click();
+        EXPECT_EQ(app.dialogs.prompts.back(), "Please enter a valid RTCW bind.");
+        EXPECT_EQ(app.dialogs.inputDefaults.back(), offered);
+        EXPECT_EQ(window.bindKey, step.keyAfter);
+        EXPECT_EQ(app.dialogs.messages.size(), step.refused ? 1u : 0u);
+        offered = step.keyAfter;
+    }
+    EXPECT_EQ(app.dialogs.inputTitles.back(), "Bind key...");
+
+    app.dialogs.messages.clear();
+    window.mnufileexport_Click();
+    EXPECT_EQ(scriptLines().back(), BuildScript({}, {}, "F1").back());
+    EXPECT_EQ(app.dialogs.messages.back().text,
+              " 0 frames sucessfully exported.\r\r    Bind key = F1\r    Filename = name.cfg");
+}
+
+}  // namespace
+}  // namespace gly::testing

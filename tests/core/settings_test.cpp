@@ -1,0 +1,258 @@
+// Start-up's settings file and the search for the game when there is none.
+
+#include "files/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "fakes.h"
+#include "files/game_search.h"
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Sets an environment variable for the lifetime of a scope.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Also records the title and default text of each input box.
+class InputRecordingDialogs : public FakeDialogs {
+  public:
+    std::vector<std::pair<std::string, std::string>> titlesAndDefaults;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override {
+        titlesAndDefaults.emplace_back(title, defaultText);
+        return FakeDialogs::input(prompt, title, defaultText);
+    }
+};
+
+// A Wine prefix whose drive C holds the game in Games/RTCW/Main, and a
+// window about to start in a working folder beside it.
+class StartUpWithWine : public ::testing::Test {
+  protected:
+    TempFolder home;
+    fs::path driveC = fs::canonical(home.path()) / "prefix/drive_c";
+    fs::path gameFolder = driveC / "Games/RTCW/Main/";
+    ScopedEnvironment prefix{"WINEPREFIX", (home.path() / "prefix").string()};
+    ScopedEnvironment homeFolder{"HOME", home.path().string()};
+    TempFolder working;
+    InputRecordingDialogs dialogs;
+    FakeRandom random;
+    FakeProcess process;
+
+    StartUpWithWine() {
+        writeBytes(gameFolder / "sp_pak2.pk3", "pk3");
+        fs::create_directories(home.path() / "prefix/dosdevices");
+        fs::create_directory_symlink("../drive_c", home.path() / "prefix/dosdevices/c:");
+    }
+
+    fs::path settingsFile() const { return working.path() / "gly.cfg"; }
+
+    // Starts a window in `folder`, giving `answer` to the drive prompt.
+    std::unique_ptr<MainWindow> start(std::optional<std::string> answer,
+                                      const fs::path& folder = {}) {
+        dialogs.answers.push_back(std::move(answer));
+        auto window = std::make_unique<MainWindow>(
+            Ports{dialogs, random, process, folder.empty() ? working.path() : folder});
+        window->Form_Load();
+        return window;
+    }
+
+    void expectTheGameWasMissing(const MainWindow& window) {
+        EXPECT_TRUE(window.programEnded);
+        EXPECT_EQ(process.exits, 1);
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages.back(), (Message{kGameMissingMessage, ""}));
+        EXPECT_EQ(window.caption, "Glyphane v0.1");  // the window was never prepared
+        EXPECT_FALSE(fs::exists(settingsFile()));
+    }
+};
+
+TEST_F(StartUpWithWine, ReadsTheFirstLineOfTheSettingsFile) {
+    struct Case {
+        std::string bytes;
+        std::string gameDir;
+    };
+    const std::vector<Case> cases = {
+        {"X:\\Games\\RTCW\\Main\\\r\n", "X:\\Games\\RTCW\\Main\\"},
+        {"/opt/rtcw/main/\r\nsecond line\r\n", "/opt/rtcw/main/"},
+        {"no line end", "no line end"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(settingsFile(), c.bytes);
+        auto window = start("C");
+        EXPECT_EQ(window->gameDir, c.gameDir);
+        EXPECT_EQ(window->caption, "Glyphane v0.23b - Untitled");
+        EXPECT_EQ(readBytes(settingsFile()), c.bytes);
+    }
+    EXPECT_TRUE(dialogs.prompts.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartUpWithWine, AnEmptyFirstLineIsUsedAndExplained) {
+    writeBytes(settingsFile(), "\r\nC:\\Games\\\r\n");
+    auto window = start("C");
+    EXPECT_EQ(window->gameDir, "");
+    EXPECT_TRUE(dialogs.prompts.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("working folder " + working.path().string()),
+              std::string::npos);
+}
+
+TEST_F(StartUpWithWine, SearchesAndSavesTheFolderWhenThereIsNoSettingsFile) {
+    auto window = start("C");
+    EXPECT_EQ(dialogs.prompts, std::vector<std::string>{kDrivePrompt});
+    EXPECT_EQ(dialogs.prompts[0],
+              "This may take a few seconds while Glyphane searches for Wolfenstein. Please enter "
+              "the drive letter where you installed RTCW (eg C)");
+    EXPECT_EQ(dialogs.titlesAndDefaults[0],
+              (std::pair<std::string, std::string>{"RTCW Install drive", "C"}));
+    EXPECT_EQ(window->gameDir, gameFolder.string());
+    EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(window->programEnded);
+
+    // The next start takes the folder from the file and asks nothing.
+    auto second = start(std::nullopt);
+    EXPECT_EQ(second->gameDir, gameFolder.string());
+    EXPECT_EQ(dialogs.prompts.size(), 1u);
+}
+
+TEST_F(StartUpWithWine, SearchesAgainWhenTheSettingsFileIsUnusable) {
+    struct Case {
+        std::string what;
+        std::function<void(const fs::path&)> make;
+        std::string told;  // part of the message, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"upper-case name", [](const fs::path& w) { writeBytes(w / "GLY.CFG", "D:\\\r\n"); }, ""},
+        {"empty", [](const fs::path& w) { writeBytes(w / "gly.cfg", ""); }, "is empty"},
+        {"unreadable", [](const fs::path& w) { fs::create_directories(w / "gly.cfg"); },
+         "could not be read"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        c.make(folder.path());
+        dialogs.prompts.clear();
+        dialogs.messages.clear();
+        auto window = start("c", folder.path());
+        EXPECT_EQ(dialogs.prompts.size(), 1u) << c.what;
+        EXPECT_EQ(window->gameDir, gameFolder.string()) << c.what;
+        EXPECT_FALSE(window->programEnded) << c.what;
+        if (c.told.empty()) {
+            EXPECT_TRUE(dialogs.messages.empty()) << c.what;
+        } else {
+            ASSERT_FALSE(dialogs.messages.empty()) << c.what;
+            EXPECT_NE(dialogs.messages[0].text.find(c.told), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST_F(StartUpWithWine, TakesTheDriveAsItIsWritten) {
+    fs::create_directories(working.path() / "games");
+    fs::create_directory_symlink(driveC / "Games", working.path() / "games/rtcw");
+    const std::vector<std::string> answers = {"C",
+                                              "c",
+                                              "C:",
+                                              "C:\\",
+                                              "c:/",
+                                              driveC.string(),
+                                              "~/prefix/drive_c",
+                                              "games/rtcw",
+                                              "./games/rtcw/"};
+    for (const auto& answer : answers) {
+        fs::remove(settingsFile());
+        auto window = start(answer);
+        EXPECT_EQ(window->gameDir, gameFolder.string()) << answer;
+        EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n") << answer;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartUpWithWine, EndsWhenTheAnswerNamesNoFolderWithTheGame) {
+    fs::create_directories(home.path() / "prefix/drive_d");
+    fs::create_directory_symlink("../drive_d", home.path() / "prefix/dosdevices/d:");
+    const std::vector<std::optional<std::string>> answers = {
+        std::nullopt, "", "D", "E", "CC", "C:\\Games", "/no/such/folder", "Games"};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.value_or("(cancelled)"));
+        process.exits = 0;
+        auto window = start(answer);
+        expectTheGameWasMissing(*window);
+    }
+}
+
+TEST_F(StartUpWithWine, TheGameInTheDrivesRootGivesTheRoot) {
+    fs::remove_all(driveC / "Games");
+    writeBytes(driveC / "SP_PAK2.PK3", "pk3");
+    auto window = start("C");
+    EXPECT_EQ(window->gameDir, driveC.string() + "/");
+}
+
+TEST_F(StartUpWithWine, GoesOnWithTheFolderFoundWhenTheSettingsCannotBeWritten) {
+    auto window = start("C", working.path() / "missing");
+    EXPECT_EQ(window->gameDir, gameFolder.string());
+    EXPECT_FALSE(window->programEnded);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("could not be written"), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find(gameFolder.string()), std::string::npos);
+}
+
+// Stands for the progress window: gives a scripted result.
+class ScriptedRunner : public SearchRunner {
+  public:
+    std::optional<fs::path> result;
+    std::vector<fs::path> roots;
+    std::optional<fs::path> run(const fs::path& root, const std::string&) override {
+        roots.push_back(root);
+        return result;
+    }
+};
+
+TEST_F(StartUpWithWine, CancellingTheSearchEndsAsNotFindingTheGame) {
+    ScriptedRunner cancelled;
+    dialogs.answers.push_back("C");
+    MainWindow window(Ports{dialogs, random, process, working.path(), cancelled});
+    EXPECT_FALSE(window.Form_Load());
+    EXPECT_EQ(cancelled.roots, std::vector<fs::path>{driveC / ""});
+    expectTheGameWasMissing(window);
+}
+
+}  // namespace
+}  // namespace gly::testing
