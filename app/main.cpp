@@ -7,6 +7,7 @@
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
 #include "effects/random_source.h"
+#include "files/ui/search_progress.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     gly::QtDialogs dialogs;
     gly::QtProcess process;
     gly::FixedSequenceRandom random;
-    gly::MainWindow core({dialogs, random, process, std::filesystem::current_path()});
+    gly::QtSearchRunner search;
+    gly::MainWindow core({dialogs, random, process, std::filesystem::current_path(), search});
     if (!core.Form_Load())
         return 0;
 

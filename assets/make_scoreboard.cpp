@@ -42,9 +42,12 @@ void drawBackground(QPainter& painter) {
 }
 
 void drawTeamLine(QPainter& painter) {
+    // Lighter towards the right, where the "PREVIEW" label pulses from black
+    // to white over it.
     QLinearGradient bar(kTeamLine.topLeft(), kTeamLine.topRight());
-    bar.setColorAt(0, QColor(0x24, 0x3C, 0x7A));
-    bar.setColorAt(1, QColor(0x0C, 0x14, 0x2C));
+    bar.setColorAt(0, QColor(0x1C, 0x30, 0x66));
+    bar.setColorAt(0.55, QColor(0x30, 0x4C, 0x8C));
+    bar.setColorAt(1, QColor(0x80, 0x94, 0xBC));
     painter.fillRect(kTeamLine, bar);
     painter.setPen(QColor(0x5A, 0x78, 0xC0));
     painter.drawLine(kTeamLine.bottomLeft(), kTeamLine.bottomRight());

@@ -11,6 +11,8 @@
 namespace gly {
 namespace {
 
+const std::string kLeastFxValue = "3";
+
 struct Effect {
     void (MainWindow::*generate)();
     bool oneFramePerCellLeft;  // one frame for every cell that is not yet a dash
@@ -33,7 +35,7 @@ constexpr std::array<Effect, 8> kEffects = {{
 void MainWindow::fxvalue_LostFocus() {
     if (!fxvalue.empty() && leadingNumber(fxvalue) < kMinimumTime) {
         dialogs().message(kMinimumMessage);
-        fxvalue = "3";
+        fxvalue = kLeastFxValue;
     }
 }
 

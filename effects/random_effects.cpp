@@ -26,8 +26,8 @@ void MainWindow::Reintegrate() {
     // may need more frames than Apply made room for: it stops at a full list.
     while (remaining > 0 && frameCount() < kMaxFrames) {
         frameStep();
-        // With editorFocused at 1 the copy's cells can fill up with dashes
-        // on their own; then no draw could ever succeed.
+        // Safety stop: were the copy's cells all dashes (the editor's write-back
+        // while editorFocused is 1 changes what a copy shows), no draw could succeed.
         if (dashCellCount(cells()) == kCellCount)
             return;
         int cell = cellOfDraw(random().next());

@@ -2,21 +2,18 @@
 // The program's random source: never seeded from the clock, so every start
 // of the program draws the same sequence, on every platform and compiler.
 
-#include <cstdint>
 #include <random>
 
 #include "app/ports.h"
 
 namespace gly {
 
-// std::mt19937_64, whose output sequence the C++ standard fixes, with its
-// default seed. Each number is the top 53 bits of the next output scaled by
-// 2^-53: uniform on [0, 1) and the same everywhere (unlike the standard
+// std::mt19937_64, whose output sequence the C++ standard fixes, from its
+// default seed 5489. Each number is the top 53 bits of the next output scaled
+// by 2^-53: uniform on [0, 1) and the same everywhere (unlike the standard
 // distributions, whose results differ between libraries).
 class FixedSequenceRandom : public RandomSource {
   public:
-    explicit FixedSequenceRandom(std::uint64_t seed = std::mt19937_64::default_seed)
-        : engine_(seed) {}
     double next() override;
 
   private:

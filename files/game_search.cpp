@@ -205,7 +205,7 @@ class TreeWalk {
         pending_.push_back({std::move(root), {}, 0, nullptr});
         std::vector<std::jthread> helpers;
         try {
-            while (helpers.size() + 1 < (getenv("GS_THREADS") ? std::size_t(atoi(getenv("GS_THREADS"))) : kThreads)) helpers.emplace_back([this] { work(); });
+            while (helpers.size() + 1 < kThreads) helpers.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
             // Fewer threads only make the walk slower.
         }
@@ -317,12 +317,12 @@ class TreeWalk {
     const NativeString fileName_;
     SearchProgress* const progress_;
 
+    std::atomic<int> keptOpen_{0};  // outlives the pending folders that share them
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<PendingFolder> pending_;  // a stack: keeps the walk near depth-first
     int busy_ = 0;                        // threads listing a folder
     int waiting_ = 0;                     // threads waiting for one
-    std::atomic<int> keptOpen_{0};
 
     std::mutex matchMutex_;
     std::optional<Match> match_;

@@ -4,6 +4,7 @@
 #include "files/game_search.h"
 #include "files/platform.h"
 #include "files/text_file.h"
+#include "name/charset.h"
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -48,12 +49,32 @@ fs::path wineDrive(char letter) {
     return prefixFolder / "dosdevices" / (std::string(1, lower) + ":");
 }
 
+// A typed text as file names are written here (UTF-8); typed texts are 8-bit.
+std::string fileSystemText(const std::string& typed) {
+    std::string text;
+    for (const unsigned char byte : typed) {
+        const char32_t c = unicodeOfByte(byte);
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 // A typed folder: "~" stands for the home folder; relative folders lie below
 // the working folder.
 fs::path typedFolder(const std::string& answer, const fs::path& workingFolder) {
-    if (answer == "~" || answer.starts_with("~/"))
-        return homeFolder().string() + answer.substr(1);
-    return workingFolder / answer;
+    const std::string folder = fileSystemText(answer);
+    if (folder == "~" || folder.starts_with("~/"))
+        return homeFolder().string() + folder.substr(1);
+    return workingFolder / folder;
 }
 
 // The folder itself with every link and "." or ".." resolved, so that the

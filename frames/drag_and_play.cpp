@@ -19,7 +19,9 @@ void MainWindow::lstframes_MouseDown(int button) {
 
 void MainWindow::lstframes_MouseUp(int button) {
     if (button != kLeftButton || dragFrom == -1) return;
-    const int d = listIndex;
+    // Frames deleted while the button was held can leave the origin past the
+    // list's end: then nothing moves.
+    const int d = dragFrom < frameCount() ? listIndex : -1;
     if (d >= 0) {
         for (int i = dragFrom; i < d; ++i) {
             std::swap(entries[i], entries[i + 1]);

@@ -62,13 +62,13 @@ std::string cleanName(const std::string& in, std::vector<GameNameRule>& rules) {
             }
         } else {
             blankRun = 0;
-            visible = true;
         }
         if (out.size() + 1 > kGameNameBytes) {
             note(GameNameRule::TooLong);
             break;
         }
         out += c;
+        visible = visible || c != ' ';  // only a character kept makes the name visible
     }
     if (!visible) {
         note(GameNameRule::NothingVisible);

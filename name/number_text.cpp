@@ -80,7 +80,11 @@ double leadingNumber(std::string_view text) {
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos + 1 < text.size() && text[pos] == '&') {
         const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos + 1])));
-        if (kind == 'H' || kind == 'O') return radixNumber(text, pos);
+        if (kind == 'H' || kind == 'O') {
+            // Too many digits overflow to infinity, which no number read can be.
+            const double value = radixNumber(text, pos);
+            return std::isfinite(value) ? value : 0;
+        }
     }
     const std::string number = decimalPrefix(text, pos);
     if (number.empty()) return 0;

@@ -21,7 +21,7 @@ if [[ ! -f $folder/gly.cfg && ${GLYPHANE_DEMO:-1} != 0 ]]; then
     folder=$(demo_folder)
     echo "No gly.cfg in $PWD: starting the demo from $folder,"
     echo "whose game folder is $folder/game (exported scripts go there)."
-    echo "To use your game, see \"Using your game\" in README.md."
+    echo "To use your game, see \"The demo, and using your game\" in README.md."
 fi
 
 if has_display; then

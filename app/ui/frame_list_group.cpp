@@ -64,8 +64,7 @@ void FrameListGroup::buildEffectControls() {
     effects_ = new QComboBox(group_);
     effects_->setObjectName(QStringLiteral("Combo1"));
     effects_->setFont(plainFont());
-    effects_->move(pixelsOfTwips(3015), pixelsOfTwips(2115));
-    effects_->resize(pixelsOfTwips(1725), effects_->sizeHint().height());
+    placeAtNaturalHeight(effects_, 3015, 2115, 1725);
     context_.focus.track(effects_, Control::Combo1);
     connect(effects_, &QComboBox::activated, this,
             [this](int index) { run([this, index] { context_.core.userChoosesEffect(index); }); });

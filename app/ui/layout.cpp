@@ -33,6 +33,11 @@ void placeAtNaturalSize(QWidget* widget, int left, int top) {
     widget->resize(widget->sizeHint());
 }
 
+void placeAtNaturalHeight(QWidget* widget, int left, int top, int width) {
+    widget->setGeometry(pixelsOfTwips(left), pixelsOfTwips(top), pixelsOfTwips(width),
+                        widget->sizeHint().height());
+}
+
 QFont arialFont(double points) {
     return makeFont("Liberation Sans", points, true);
 }

@@ -15,6 +15,10 @@ void placeAt(QWidget* widget, int left, int top, int width, int height);
 // Moves the widget to a position in twips and gives it its own size hint.
 void placeAtNaturalSize(QWidget* widget, int left, int top);
 
+// A position and width in twips, with the height the widget asks for (a
+// drop-down list's height follows its font).
+void placeAtNaturalHeight(QWidget* widget, int left, int top, int width);
+
 // Arial 8.25 point bold, drawn with its metric twin Liberation Sans.
 QFont arialFont(double points = 8.25);
 // The name font (Copperplate Gothic Light bold), drawn with Quattrocento.

@@ -9,6 +9,7 @@
 #include "app/ui/preview_group.h"
 #include "app/ui/text_edge.h"
 #include "editor/ui/palette_view.h"
+#include "files/ui/file_panel_view.h"
 
 namespace gly {
 namespace {
@@ -37,6 +38,7 @@ MainWindowView::MainWindowView(MainWindow& core)
     frameList_ = new FrameListGroup(context, client);
     palette_ = new PaletteView(context, client);
     preview_ = new PreviewGroup(context, client);
+    filePanel_ = new FilePanelView(context, client);
 
     buildMenus();
     buildTimers();
@@ -89,15 +91,14 @@ void MainWindowView::refresh() {
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
-    for (TimerDriver* timer : timers_) {
-        if (timer)
-            timer->sync();
-    }
+    filePanel_->refresh();
+    for (TimerDriver* timer : timers_) timer->sync();
     focus_->apply();
 }
 
 void MainWindowView::showWindowState() {
-    const QString caption = toQString(core_.caption);
+    // The caption ends with a frameset's file name.
+    const QString caption = fromFileSystemText(core_.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
     const QSize size(pixelsOfTwips(core_.windowWidth),

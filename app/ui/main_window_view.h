@@ -14,6 +14,7 @@
 
 namespace gly {
 
+class FilePanelView;
 class FrameListGroup;
 class PaletteView;
 class PreviewGroup;
@@ -40,6 +41,7 @@ class MainWindowView : public QMainWindow {
     FrameListGroup* frameList_ = nullptr;
     PaletteView* palette_ = nullptr;
     PreviewGroup* preview_ = nullptr;
+    FilePanelView* filePanel_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
 };
 

@@ -25,4 +25,12 @@ std::string toBytes(const QString& text) {
     return bytes;
 }
 
+QString fromFileSystemText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string toFileSystemText(const QString& text) {
+    return text.toStdString();
+}
+
 }  // namespace gly

@@ -10,12 +10,15 @@ QColor colourOf(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-void showText(QLineEdit* box, const std::string& text) {
-    const QString shown = toQString(text);
-    if (box->text() == shown)
+void showText(QLineEdit* box, const QString& text) {
+    if (box->text() == text)
         return;
     const QSignalBlocker blocker(box);
-    box->setText(shown);
+    box->setText(text);
+}
+
+void showText(QLineEdit* box, const std::string& name) {
+    showText(box, toQString(name));
 }
 
 void showCaption(QLabel* label, const std::string& caption) {

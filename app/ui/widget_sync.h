@@ -16,7 +16,8 @@ namespace gly {
 
 QColor colourOf(Rgb rgb);
 
-void showText(QLineEdit* box, const std::string& text);
+void showText(QLineEdit* box, const QString& text);
+void showText(QLineEdit* box, const std::string& name);
 void showCaption(QLabel* label, const std::string& caption);
 void showCaption(QAbstractButton* button, const std::string& caption);
 void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb);

@@ -19,7 +19,8 @@ void ScoreboardPicture::keyPressEvent(QKeyEvent* event) {
         emit typed(8);
         return;
     }
-    const std::string codes = toBytes(event->text());
+    // Delete gives no character; its key text is the DEL control code.
+    const std::string codes = event->key() == Qt::Key_Delete ? "" : toBytes(event->text());
     if (codes.empty()) {
         QLabel::keyPressEvent(event);
         return;

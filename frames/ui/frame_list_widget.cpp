@@ -45,43 +45,54 @@ FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
 void FrameListWidget::showFrames(const std::vector<std::string>& entries,
                                  const std::vector<bool>& selected, int current) {
     const QSignalBlocker blocker(this);
-    const QSignalBlocker selectionBlocker(selectionModel());
     showEntries(entries);
     showSelection(selected);
     showCurrent(current);
 }
 
 void FrameListWidget::showEntries(const std::vector<std::string>& entries) {
-    const int shownCount = count();
-    const int wanted = static_cast<int>(entries.size());
-    if (shownCount > wanted)
-        model()->removeRows(wanted, shownCount - wanted);
-    shownEntries_.resize(std::min<size_t>(shownEntries_.size(), entries.size()));
-    shownSelection_.resize(std::min<size_t>(shownSelection_.size(), entries.size()));
-    for (int row = 0; row < wanted; ++row) {
-        if (row < static_cast<int>(shownEntries_.size())) {
-            if (shownEntries_[row] == entries[row])
-                continue;
-            item(row)->setText(toQString(entries[row]));
-            shownEntries_[row] = entries[row];
-        } else {
-            addItem(toQString(entries[row]));
-            shownEntries_.push_back(entries[row]);
-            shownSelection_.push_back(false);
-        }
+    const size_t kept = std::min(shownEntries_.size(), entries.size());
+    if (shownEntries_.size() > kept) {
+        model()->removeRows(static_cast<int>(kept), static_cast<int>(shownEntries_.size() - kept));
     }
+    shownEntries_.resize(kept);
+    shownSelection_.resize(kept);
+    for (size_t row = 0; row < kept; ++row) {
+        if (shownEntries_[row] == entries[row])
+            continue;
+        item(static_cast<int>(row))->setText(toQString(entries[row]));
+        shownEntries_[row] = entries[row];
+    }
+    QStringList added;
+    for (size_t row = kept; row < entries.size(); ++row) added << toQString(entries[row]);
+    addItems(added);
+    shownEntries_.insert(shownEntries_.end(), entries.begin() + kept, entries.end());
+    shownSelection_.resize(entries.size(), false);
 }
 
 void FrameListWidget::showSelection(const std::vector<bool>& selected) {
+    // Rows whose selection changes, gathered into ranges: one call each way.
+    QItemSelection toSelect;
+    QItemSelection toDeselect;
     for (size_t row = 0; row < shownSelection_.size(); ++row) {
         const bool wanted = row < selected.size() && selected[row];
         if (shownSelection_[row] == wanted)
             continue;
-        shownSelection_[row] = wanted;
-        selectionModel()->select(
-            model()->index(static_cast<int>(row), 0),
-            wanted ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+        size_t last = row;
+        while (last + 1 < shownSelection_.size() && shownSelection_[last + 1] != wanted &&
+               (last + 1 < selected.size() && selected[last + 1]) == wanted) {
+            ++last;
+        }
+        const QModelIndex first = model()->index(static_cast<int>(row), 0);
+        const QModelIndex end = model()->index(static_cast<int>(last), 0);
+        (wanted ? toSelect : toDeselect).select(first, end);
+        for (size_t i = row; i <= last; ++i) shownSelection_[i] = wanted;
+        row = last;
     }
+    if (!toDeselect.isEmpty())
+        selectionModel()->select(toDeselect, QItemSelectionModel::Deselect);
+    if (!toSelect.isEmpty())
+        selectionModel()->select(toSelect, QItemSelectionModel::Select);
 }
 
 void FrameListWidget::showCurrent(int current) {

@@ -93,6 +93,7 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
         {"", 0},     {"abc", 0},   {"50", 50},     {" 12.5 ", 12.5}, {"3x", 3},    {"-5", -5},
         {"1 2", 12}, {"2e2", 200}, {"&H1F", 31},   {"&o17", 15},     {".5", 0.5},  {"1,5", 1},
         {"+7", 7},   {"e5", 0},    {"- 3", -3},    {"1e", 1},        {"&Hzz", 0},  {"1e999", 0},
+        {"&H" + std::string(300, 'F'), 0},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << "«" << text << "»";
 }

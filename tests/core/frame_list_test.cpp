@@ -242,6 +242,18 @@ TEST_F(FrameList, OtherButtonsAndEmptyListsStartNoDrag) {
     EXPECT_EQ(w.dragFrom, 0) << "a right release leaves the drag pending";
 }
 
+TEST_F(FrameList, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
+    started.makeFrames({"a", "b", "c"}, {10, 20, 30});
+    w.userClicksFrame(2);
+    w.lstframes_MouseDown(kLeftButton);
+    w.Command1_Click();  // Tab to Delete and Space while the button is held
+    w.lstframes_MouseUp(kLeftButton);
+    EXPECT_EQ(started.names(), (Names{"a", "b"}));
+    EXPECT_EQ(started.times(), (Times{10, 20}));
+    EXPECT_EQ(w.dragFrom, -1);
+    expectNumbered();
+}
+
 TEST_F(FrameList, PlaybackShowsEachFrameForItsTime) {
     started.makeFrames({"a", "b", "c"}, {50, 100, 10});
     w.cmdplay_Click();

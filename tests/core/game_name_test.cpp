@@ -17,6 +17,8 @@ TEST(GameName, CleansNamesAsTheGameDoes) {
     };
     const std::string a34(34, 'a');
     const std::string a35(35, 'a');
+    std::string codes17;  // 34 bytes of colour codes
+    for (int i = 0; i < 17; ++i) codes17 += "^1";
     const std::vector<Case> cases = {
         {"^1Hello", "^1Hello", {}},
         {"  ab", "ab", {R::LeadingBlanks}},
@@ -27,6 +29,7 @@ TEST(GameName, CleansNamesAsTheGameDoes) {
         {"a     b", "a   b", {R::LongBlankRun}},
         {a35 + "b", a35, {R::TooLong}},
         {a34 + "^1b", a34, {R::TooLong}},
+        {codes17 + " b", "UnnamedPlayer", {R::TooLong, R::NothingVisible}},
         {"^0 ^8 ", "UnnamedPlayer", {R::LeadingBlanks, R::BlackCode, R::NothingVisible}},
         {"", "UnnamedPlayer", {R::NothingVisible}},
         {"^1   ", "UnnamedPlayer", {R::NothingVisible}},

@@ -187,15 +187,19 @@ TEST_F(StartUpWithWine, SearchesAgainWhenTheSettingsFileIsUnusable) {
 TEST_F(StartUpWithWine, TakesTheDriveAsItIsWritten) {
     fs::create_directories(working.path() / "games");
     fs::create_directory_symlink(driveC / "Games", working.path() / "games/rtcw");
-    const std::vector<std::string> answers = {"C",
-                                              "c",
-                                              "C:",
-                                              "C:\\",
-                                              "c:/",
-                                              driveC.string(),
-                                              "~/prefix/drive_c",
-                                              "games/rtcw",
-                                              "./games/rtcw/"};
+    fs::create_directory_symlink(driveC / "Games", working.path() / "caf\xC3\xA9");  // UTF-8
+    const std::vector<std::string> answers = {
+        "C",
+        "c",
+        "C:",
+        "C:\\",
+        "c:/",
+        driveC.string(),
+        "~/prefix/drive_c",
+        "games/rtcw",
+        "./games/rtcw/",
+        "./caf\xE9",  // typed texts are 8-bit
+    };
     for (const auto& answer : answers) {
         fs::remove(settingsFile());
         auto window = start(answer);

@@ -46,7 +46,7 @@ class NameEditorTest : public QObject {
   private slots:
     void clickOnACellGivesThePictureTheFocus();
     void typedKeysFillTheCellsAndTheNameField();
-    void backspaceClearsTheCellBeforeTheCursor();
+    void backspaceClearsTheCellBeforeTheCursorAndDeleteTypesNothing();
     void charactersWithoutAnEightBitCodeAreNotTyped();
     void paletteClickRecoloursTheCellsAndTheName();
     void typingInTheNameFieldShowsTheNameInTheCells();
@@ -70,12 +70,14 @@ void NameEditorTest::typedKeysFillTheCellsAndTheNameField() {
     QCOMPARE(started.core.cursorCell, 6);
 }
 
-void NameEditorTest::backspaceClearsTheCellBeforeTheCursor() {
+void NameEditorTest::backspaceClearsTheCellBeforeTheCursorAndDeleteTypesNothing() {
     StartedView started;
     QTest::mouseClick(cell(started, 0), Qt::LeftButton);
     QTest::keyClicks(started.find("Picture1"), "abc");
     QTest::keyClick(started.find("Picture1"), Qt::Key_Backspace);
     QCOMPARE(cellTexts(started), QString("ab.............."));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(started.find("Picture1"), &del);
     QCOMPARE(nameField(started), QString("ab"));
 }
 

@@ -30,8 +30,9 @@ class RecordingProcess : public Process {
     void exitNow() override { ++exits; }
 };
 
-// Presses OK on every message box that opens, recording its text. `whileOpen`
-// runs with the box still open, just before it is closed.
+// Presses OK on every message box that opens, recording its text, and
+// cancels any other modal box. `whileOpen` runs with a message box still
+// open, just before it is closed.
 class BoxAnswerer {
   public:
     QStringList texts;
@@ -44,9 +45,15 @@ class BoxAnswerer {
 
   private:
     void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || answering_)
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || answering_)
             return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
         answering_ = true;
         texts << box->text();
         if (whileOpen)

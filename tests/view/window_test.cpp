@@ -28,6 +28,8 @@ void WindowTest::startsWithTheControlsAtRest() {
     StartedView started;
     QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled"));
     QCOMPARE(started.view->width(), 5235 / 15);
+    QVERIFY(!started.view->windowIcon().pixmap(32).isNull());
+    QCOMPARE(started.find<QLabel>("Picture1")->pixmap().size(), QSize(384, 91));
 
     auto* effects = started.find<QComboBox>("Combo1");
     QVERIFY(effects);

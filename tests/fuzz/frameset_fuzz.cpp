@@ -1,0 +1,118 @@
+// Frameset files of any bytes: a file is either refused with one message and
+// the window left exactly as it was, or it loads into the list and its
+// frames save and load back the same.
+
+#include <cmath>
+#include <fstream>
+
+#include "fakes.h"
+#include "files/frameset.h"
+#include "files/text_file.h"
+#include "fuzz_support.h"
+#include "name/number_text.h"
+
+namespace gly::fuzzing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A started window whose load panel is open on its working folder.
+class LoadingWindow {
+  public:
+    LoadingWindow() {
+        window.filePanel.listDriveRoots = [] { return std::vector<std::string>{"/"}; };
+        window.mnufileload_Click();
+        window.userEditsFileName("in.gly");
+        file = fs::path(window.filePanel.dirFolder) / "in.gly";
+    }
+
+    // Two frames, the second current, and a time in the slot after them.
+    void reset() {
+        app.makeFrames({"keep", "^1me"}, {7, 8});
+        window.frameTimes[2] = 9;
+        window.userClicksFrame(1);
+        window.caption = "before";
+        window.windowWidth = kWideWidth;
+        app.dialogs.messages.clear();
+    }
+
+    testing::StartedWindow app;
+    MainWindow& window = app.window;
+    fs::path file;
+};
+
+void checkSound(const Frameset& frames) {
+    const size_t count = frames.entries.size();
+    require(count <= kMaxFrames, "at most 1001 frames");
+    require(frames.times.size() == std::min<size_t>(count + 1, kMaxFrames),
+            "a slot for every frame and the closing record");
+    for (const auto& entry : frames.entries) {
+        require(entry.find('\n') == std::string::npos, "no line break inside an entry");
+    }
+    for (const auto& time : frames.times) {
+        require(!time || std::isfinite(*time), "every time is a finite number");
+    }
+}
+
+// The time a slot holds after it was written with at most 15 digits.
+TimeSlot asWritten(const TimeSlot& slot) {
+    return slot ? TimeSlot{leadingNumber(signedNumberText(*slot))} : TimeSlot{};
+}
+
+// The frames written in the file layout and read again come back the same.
+void checkRoundTrip(const Frameset& frames, const fs::path& copy) {
+    writeFile(copy, textFileBytes(framesetLines(frames.entries, frames.times)));
+    const LoadResult again = LoadFrameset(copy);
+    require(!again.refusal, "a written frameset loads");
+    require(again.frameset.entries == frames.entries, "entries load back unchanged");
+    require(again.frameset.times.size() == frames.times.size(), "as many time slots load back");
+    for (size_t i = 0; i < frames.times.size(); ++i) {
+        require(again.frameset.times[i] == asWritten(frames.times[i]), "times load back");
+    }
+}
+
+void checkLoadedIntoWindow(const LoadingWindow& w, const Frameset& frames,
+                           const WindowState& before) {
+    const MainWindow& window = w.window;
+    require(w.app.dialogs.messages.empty(), "a loaded file shows no message");
+    require(window.entries == frames.entries, "the list holds the entries read");
+    require(window.selected == std::vector<bool>(frames.entries.size(), false),
+            "no frame is selected after loading");
+    require(window.listIndex == -1, "no frame is current after loading");
+    for (size_t i = 0; i < kMaxFrames; ++i) {
+        const TimeSlot expected = i < frames.times.size() ? frames.times[i] : before.times[i];
+        require(window.frameTimes[i] == expected, "slots 0 to N hold the times read");
+    }
+    require(window.caption == window.titlePrefix + "in.gly", "the caption names the file");
+    require(window.windowWidth == kNarrowWidth, "the panel closes");
+}
+
+}  // namespace
+}  // namespace gly::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    using namespace gly;
+    using namespace gly::fuzzing;
+    static LoadingWindow w;
+    writeFile(w.file, textOf(data, size));
+    const LoadResult direct = LoadFrameset(w.file);
+
+    w.reset();
+    const WindowState before = WindowState::of(w.window);
+    w.window.cmdopen_Click();
+    if (direct.refusal) {
+        require(
+            w.app.dialogs.messages.size() == 1 && w.app.dialogs.messages[0].text == *direct.refusal,
+            "a refused file shows its one message");
+        require(WindowState::of(w.window) == before, "a refused file changes nothing");
+        return 0;
+    }
+    checkSound(direct.frameset);
+    checkLoadedIntoWindow(w, direct.frameset, before);
+    checkRoundTrip(direct.frameset, w.file.parent_path() / "copy.gly");
+    return 0;
+}
