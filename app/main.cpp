@@ -1,6 +1,7 @@
 // Starts Glyphane: the core with its platform ports, start-up, then the window.
 
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/main_window.h"
@@ -24,5 +25,8 @@ int main(int argc, char** argv) {
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);
     view.show();
+    // For start-up measurements: quit once the event loop runs.
+    if (qEnvironmentVariableIntValue("GLYPHANE_QUIT_AFTER_SHOW") == 1)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -10,7 +10,19 @@
 #         default ${TMPDIR:-/tmp}/glyphane-search-tree
 #   RUNS  timed runs of each finder, warm; default 11 (COLD_RUNS, default 5)
 # BUILD_DIR (default build/bench) is where search_cli is built, in Release.
+# BENCH_PRIORITY=1 runs the finders at the highest scheduling priority, in a
+# session of their own (needs root): on a machine shared with other work that
+# comes close to timing them on an idle one.
 set -euo pipefail
+
+if [ "${BENCH_PRIORITY:-0}" = 1 ] && [ -z "${BENCH_OWN_SESSION:-}" ]; then
+  BENCH_OWN_SESSION=1 exec setsid --wait "$0" "$@"
+fi
+if [ -n "${BENCH_OWN_SESSION:-}" ]; then
+  # The session's scheduling group, where the system has them; the process too.
+  { echo -20 >/proc/self/autogroup && renice -n -20 $$ >/dev/null; } 2>/dev/null ||
+    echo "note: the priority could not be raised; timing at normal priority"
+fi
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build/bench}
@@ -95,7 +107,8 @@ fi
 folders=$(find "$tree" -name '.*' -prune -o -type d -print | wc -l)
 files=$(find "$tree" -name '.*' -prune -o -type f -print | wc -l)
 echo "Tree: $folders folders and $files files to walk; $(nproc) cores;" \
-  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  "load average $(cut -d' ' -f1-3 /proc/loadavg);" \
+  "$([ -n "${BENCH_OWN_SESSION:-}" ] && echo "raised" || echo "normal") priority"
 printf '%-10s %10s %10s   (median ms of %d warm, %d cold runs)\n' finder warm cold "$runs" \
   "$($can_drop && echo "$cold_runs" || echo 0)"
 declare -A warm_median cold_median

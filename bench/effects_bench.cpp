@@ -1,97 +1,62 @@
 // Apply of each effect on a list of 985 frames (room for exactly one more
-// block of sixteen), through the core's handlers and change handling.
+// block of sixteen), from the first frame: through the core's handlers and
+// change handling alone, and through the view (handler, refresh, repaint).
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <optional>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "app/main_window.h"
-#include "effects/random_source.h"
-#include "frames/frame_entry.h"
+#include "bench_view.h"
+#include "bench_window.h"
 
 namespace {
 
-class SilentDialogs : public gly::Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-class StayingProcess : public gly::Process {
-  public:
-    void exitNow() override {}
-};
-
-// A working folder whose gly.cfg names an existing game folder, so that
-// start-up finds the game without searching.
-std::filesystem::path benchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("glyphane-effects-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "game");
-    std::ofstream(folder / "gly.cfg", std::ios::binary) << (folder / "game").string() << "/\r\n";
-    return folder;
-}
+using gly::bench::BenchView;
+using gly::bench::BenchWindow;
 
 constexpr int kFrames = 985;
 
-class BenchWindow {
-  public:
-    BenchWindow()
-        : folder_(benchFolder()), window(gly::Ports{dialogs_, random_, process_, folder_}) {
-        window.Form_Load();
-    }
-    ~BenchWindow() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    // 985 coloured sixteen-character names, the first one current, the editor
-    // without the focus.
-    void prepareList(int effect) {
-        window.mnuclearlist_Click();
-        for (int i = 0; i < kFrames; ++i) {
-            window.entries.push_back(gly::MakeFrameEntry(i + 1, "^1ABCDEFGH^4IJKLMNOP"));
-            window.selected.push_back(false);
-            window.frameTimes[i] = 50.0;
-        }
-        window.editorFocused = 0;
-        window.makeFrameCurrent(0);
-        window.userChoosesEffect(effect);
-    }
-
-  private:
-    std::filesystem::path folder_;
-    SilentDialogs dialogs_;
-    gly::FixedSequenceRandom random_;
-    StayingProcess process_;
-
-  public:
-    gly::MainWindow window;
-};
-
-void BM_ApplyOn985Frames(benchmark::State& state) {
+void applyEffect(benchmark::State& state, bool throughView) {
     const int effect = static_cast<int>(state.range(0));
-    BenchWindow bench;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.prepareList(effect);
-        state.ResumeTiming();
-        bench.window.fxapply_Click();
-        benchmark::DoNotOptimize(bench.window.entries.data());
-    }
-    if (bench.window.frameCount() != kFrames + 16)
+    BenchWindow bench("effects");
+    gly::MainWindow& core = bench.window;
+    std::optional<BenchView> view;
+    if (throughView)
+        view.emplace(core);
+    const auto prepare = [&] {
+        bench.fillList(kFrames);
+        core.userChoosesEffect(effect);
+        if (view) {  // shows the list and the effect chosen
+            view->pressFrame(0);
+            view->release();
+        }
+    };
+    const auto apply = [&] {
+        if (view) {
+            view->clickButton("fxapply");
+        } else {
+            core.fxapply_Click();
+        }
+    };
+    gly::bench::timeEach(state, prepare, apply);
+    if (core.frameCount() != kFrames + 16)
         state.SkipWithError("the block was not made");
     state.SetLabel(gly::kEffectNames[effect]);
 }
 
-BENCHMARK(BM_ApplyOn985Frames)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+void BM_ApplyOn985Frames(benchmark::State& state) {
+    applyEffect(state, false);
+}
+void BM_ApplyOn985FramesThroughView(benchmark::State& state) {
+    applyEffect(state, true);
+}
+
+BENCHMARK(BM_ApplyOn985Frames)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(BM_ApplyOn985FramesThroughView)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return gly::bench::runWithView(argc, argv);
+}

@@ -193,16 +193,17 @@ class FolderReader {
 };
 #endif
 
-// The walk: threads take pending folders from a shared stack, list each one
-// once, and push its subfolders back. Matches are ordered by their WalkOrder,
-// so the result does not depend on which thread reads which folder first.
+// The walk: each thread walks depth-first through a stack of its own and hands
+// the oldest half of it (the largest subtrees) to threads that ran out of
+// work. Matches are ordered by their WalkOrder, so the result does not depend
+// on which thread reads which folder first.
 class TreeWalk {
   public:
     TreeWalk(NativeString fileName, SearchProgress* progress)
         : fileName_(std::move(fileName)), progress_(progress) {}
 
     std::optional<fs::path> run(NativeString root) {
-        pending_.push_back({std::move(root), {}, 0, nullptr});
+        shared_.push_back({std::move(root), {}, 0, nullptr});
         std::vector<std::jthread> helpers;
         try {
             while (helpers.size() + 1 < kThreads) helpers.emplace_back([this] { work(); });
@@ -228,33 +229,48 @@ class TreeWalk {
 
     void work() {
         auto reader = std::make_unique<FolderReader>();
-        PendingFolder folder;
-        while (takeFolder(folder)) finishFolder(search(folder, *reader));
+        std::vector<PendingFolder> own;
+        {
+            std::lock_guard lock(mutex_);
+            ++threads_;
+        }
+        while (takeShared(own)) {
+            while (!own.empty() && !cancelled()) {
+                PendingFolder folder = std::move(own.back());
+                own.pop_back();
+                std::vector<PendingFolder> subfolders = search(folder, *reader);
+                // Pushed last first, so that the first one listed comes next.
+                std::move(subfolders.rbegin(), subfolders.rend(), std::back_inserter(own));
+                if (own.size() > 1 && waiting_.load(std::memory_order_relaxed) > 0)
+                    share(own);
+            }
+            own.clear();
+        }
     }
 
-    // Waits for a pending folder; false once none is pending and no thread
-    // can add one, or when the search is cancelled.
-    bool takeFolder(PendingFolder& folder) {
+    // Waits for a shared folder and takes it; false once every thread is out
+    // of work, or when the search is cancelled.
+    bool takeShared(std::vector<PendingFolder>& own) {
         std::unique_lock lock(mutex_);
         ++waiting_;
-        wake_.wait(lock, [this] { return !pending_.empty() || busy_ == 0 || cancelled(); });
-        --waiting_;
-        if (pending_.empty() || cancelled())
+        const auto over = [this] { return waiting_ == threads_ || cancelled(); };
+        wake_.wait(lock, [&] { return !shared_.empty() || over(); });
+        if (shared_.empty() || cancelled()) {
+            wake_.notify_all();  // the others see the end too
             return false;
-        folder = std::move(pending_.back());
-        pending_.pop_back();
-        ++busy_;
+        }
+        --waiting_;
+        own.push_back(std::move(shared_.back()));
+        shared_.pop_back();
         return true;
     }
 
-    void finishFolder(std::vector<PendingFolder> subfolders) {
+    void share(std::vector<PendingFolder>& own) {
+        const auto half = own.begin() + static_cast<std::ptrdiff_t>(own.size() / 2);
         std::lock_guard lock(mutex_);
-        --busy_;
-        // Pushed last first, so that the first one listed is taken next.
-        if (!cancelled())
-            std::move(subfolders.rbegin(), subfolders.rend(), std::back_inserter(pending_));
-        if (waiting_ > 0)
-            wake_.notify_all();
+        std::move(own.begin(), half, std::back_inserter(shared_));
+        own.erase(own.begin(), half);
+        wake_.notify_all();
     }
 
     // Lists one folder: records matches, gives its subfolders in listing order.
@@ -317,12 +333,12 @@ class TreeWalk {
     const NativeString fileName_;
     SearchProgress* const progress_;
 
-    std::atomic<int> keptOpen_{0};  // outlives the pending folders that share them
+    std::atomic<int> keptOpen_{0};  // outlives the folders that share them
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<PendingFolder> pending_;  // a stack: keeps the walk near depth-first
-    int busy_ = 0;                        // threads listing a folder
-    int waiting_ = 0;                     // threads waiting for one
+    std::vector<PendingFolder> shared_;  // handed over to threads out of work
+    int threads_ = 0;                    // threads that have begun
+    std::atomic<int> waiting_{0};        // of those, the ones out of work
 
     std::mutex matchMutex_;
     std::optional<Match> match_;

@@ -9,16 +9,20 @@ namespace {
 
 constexpr int kMaxBlankRun = 3;
 
-bool isBlackCode(unsigned char codeChar) { return paletteIndexOfCode(codeChar) == kBlack; }
+bool isBlackCode(unsigned char codeChar) {
+    return paletteIndexOfCode(codeChar) == kBlack;
+}
 
 // The engine strips bytes above 127 before the game cleans the name.
 std::string stripHighBytes(const std::string& name, std::vector<GameNameRule>& rules) {
     std::string kept;
     for (unsigned char c : name) {
-        if (c > 127) continue;
+        if (c > 127)
+            continue;
         kept += static_cast<char>(c);
     }
-    if (kept.size() != name.size()) rules.push_back(GameNameRule::HighBytes);
+    if (kept.size() != name.size())
+        rules.push_back(GameNameRule::HighBytes);
     return kept;
 }
 
@@ -28,7 +32,8 @@ std::string cleanName(const std::string& in, std::vector<GameNameRule>& rules) {
     int blankRun = 0;
     bool visible = false;
     auto note = [&](GameNameRule rule) {
-        if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(rule);
+        if (std::find(rules.begin(), rules.end(), rule) == rules.end())
+            rules.push_back(rule);
     };
     for (size_t i = 0; i < in.size(); ++i) {
         const char c = in[i];
@@ -77,6 +82,11 @@ std::string cleanName(const std::string& in, std::vector<GameNameRule>& rules) {
     return out;
 }
 
+// "23 of 35 bytes"
+std::string bytesOfLimit(const GameNameCheck& check) {
+    return std::to_string(check.bytes) + " of " + std::to_string(kGameNameBytes) + " bytes";
+}
+
 }  // namespace
 
 GameNameCheck checkGameName(const std::string& name) {
@@ -98,15 +108,37 @@ std::string describe(GameNameRule rule) {
     switch (rule) {
         case GameNameRule::ForbiddenCharacter:
             return "holds \\, ; or a double quote: the game refuses it";
-        case GameNameRule::HighBytes: return "characters above 127 are stripped";
-        case GameNameRule::LeadingBlanks: return "leading blanks are dropped";
-        case GameNameRule::TrailingCaret: return "a caret at the end is dropped";
-        case GameNameRule::BlackCode: return "black colour codes are removed";
-        case GameNameRule::LongBlankRun: return "more than three blanks in a row are cut";
-        case GameNameRule::TooLong: return "longer than 35 bytes: the end is cut";
-        case GameNameRule::NothingVisible: return "nothing visible: shows as UnnamedPlayer";
+        case GameNameRule::HighBytes:
+            return "characters above 127 are stripped";
+        case GameNameRule::LeadingBlanks:
+            return "leading blanks are dropped";
+        case GameNameRule::TrailingCaret:
+            return "a caret at the end is dropped";
+        case GameNameRule::BlackCode:
+            return "black colour codes are removed";
+        case GameNameRule::LongBlankRun:
+            return "more than three blanks in a row are cut";
+        case GameNameRule::TooLong:
+            return "longer than 35 bytes: the end is cut";
+        case GameNameRule::NothingVisible:
+            return "nothing visible: shows as UnnamedPlayer";
     }
     return {};
+}
+
+std::string gameNameStatus(const GameNameCheck& check) {
+    std::string status = "In game: " + bytesOfLimit(check);
+    if (check.changed())
+        status += " - " + describe(check.rules.front());
+    return status;
+}
+
+std::string gameNameFindings(const GameNameCheck& check) {
+    if (!check.changed())
+        return {};
+    std::string findings = "The game shows \"" + check.shown + "\" (" + bytesOfLimit(check) + "):";
+    for (GameNameRule rule : check.rules) findings += "\n- " + describe(rule);
+    return findings;
 }
 
 }  // namespace gly

@@ -33,4 +33,12 @@ GameNameCheck checkGameName(const std::string& name);
 // A short sentence for one rule, as the status bar and the summaries say it.
 std::string describe(GameNameRule rule);
 
+// One line on a name: "In game: 23 of 35 bytes", followed by " - " and the
+// first rule's sentence when the game changes the name.
+std::string gameNameStatus(const GameNameCheck& check);
+
+// The name as the game shows it, then every rule that changed it, one a
+// line; empty when the game shows the name as it is.
+std::string gameNameFindings(const GameNameCheck& check);
+
 }  // namespace gly

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "app/ui/frame_list_group.h"
+#include "app/ui/game_name_status.h"
 #include "app/ui/layout.h"
 #include "app/ui/preview_group.h"
 #include "app/ui/text_edge.h"
@@ -42,6 +44,7 @@ MainWindowView::MainWindowView(MainWindow& core)
 
     buildMenus();
     buildTimers();
+    buildStatusBar();
     runner_.refresh();
 }
 
@@ -86,12 +89,21 @@ void MainWindowView::buildTimers() {
     };
 }
 
+void MainWindowView::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setFont(plainFont());
+    bar->setSizeGripEnabled(false);  // the window has a fixed size
+    gameNameStatus_ = new GameNameStatus(bar);
+    bar->addWidget(gameNameStatus_, 1);
+}
+
 void MainWindowView::refresh() {
     showWindowState();
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
     filePanel_->refresh();
+    gameNameStatus_->refresh(core_);
     for (TimerDriver* timer : timers_) timer->sync();
     focus_->apply();
 }
@@ -101,8 +113,10 @@ void MainWindowView::showWindowState() {
     const QString caption = fromFileSystemText(core_.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
-    const QSize size(pixelsOfTwips(core_.windowWidth),
-                     menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight));
+    // The menu bar above the client area and the status bar below it.
+    const QSize size(pixelsOfTwips(core_.windowWidth), menuBar()->sizeHint().height() +
+                                                           pixelsOfTwips(kClientHeight) +
+                                                           statusBar()->sizeHint().height());
     if (this->size() != size || minimumSize() != size)
         setFixedSize(size);
 }

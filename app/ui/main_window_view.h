@@ -16,6 +16,7 @@ namespace gly {
 
 class FilePanelView;
 class FrameListGroup;
+class GameNameStatus;
 class PaletteView;
 class PreviewGroup;
 
@@ -32,6 +33,7 @@ class MainWindowView : public QMainWindow {
     void addMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
                       HandlerRunner::Action handler);
     void buildTimers();
+    void buildStatusBar();
     void refresh();
     void showWindowState();
 
@@ -42,6 +44,7 @@ class MainWindowView : public QMainWindow {
     PaletteView* palette_ = nullptr;
     PreviewGroup* preview_ = nullptr;
     FilePanelView* filePanel_ = nullptr;
+    GameNameStatus* gameNameStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
 };
 

@@ -14,6 +14,15 @@ QString titleOf(const std::string& title) {
     return toQString(title.empty() ? kAppTitle : title);
 }
 
+// Messages break their lines with a lone CR, which a Qt label does not show
+// as a line break.
+QString messageText(const std::string& text) {
+    QString shown = toQString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 }  // namespace
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
@@ -21,7 +30,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
     box.setWindowTitle(titleOf(title));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(text));
+    box.setText(messageText(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -4,9 +4,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "app/ui/game_name_status.h"
 #include "app/ui/text_edge.h"
+#include "frames/frame_entry.h"
+#include "name/game_name.h"
 
 namespace gly {
 namespace {
@@ -24,6 +28,19 @@ int buttonNumber(Qt::MouseButton button) {
     }
 }
 
+// Every row keeps room for the warning icon, so that the entries stay
+// aligned whether a row is marked or not.
+class IconRoomDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+};
+
 }  // namespace
 
 ClickKind clickKindOf(Qt::KeyboardModifiers modifiers) {
@@ -40,6 +57,8 @@ FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new IconRoomDelegate(this));
+    warningIcon_ = style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
 
 void FrameListWidget::showFrames(const std::vector<std::string>& entries,
@@ -62,12 +81,22 @@ void FrameListWidget::showEntries(const std::vector<std::string>& entries) {
             continue;
         item(static_cast<int>(row))->setText(toQString(entries[row]));
         shownEntries_[row] = entries[row];
+        showGameNameCheck(static_cast<int>(row));
     }
     QStringList added;
     for (size_t row = kept; row < entries.size(); ++row) added << toQString(entries[row]);
     addItems(added);
     shownEntries_.insert(shownEntries_.end(), entries.begin() + kept, entries.end());
     shownSelection_.resize(entries.size(), false);
+    for (size_t row = kept; row < entries.size(); ++row) showGameNameCheck(static_cast<int>(row));
+}
+
+void FrameListWidget::showGameNameCheck(int row) {
+    const GameNameCheck check = checkGameName(FrameEntryToName(shownEntries_[row]));
+    QListWidgetItem* entry = item(row);
+    // No icon at all on a clean row: a null icon would give it no icon room.
+    entry->setData(Qt::DecorationRole, check.changed() ? QVariant(warningIcon_) : QVariant());
+    entry->setToolTip(findingsToolTip(gameNameFindings(check)));
 }
 
 void FrameListWidget::showSelection(const std::vector<bool>& selected) {
@@ -188,6 +217,15 @@ void FrameListWidget::focusInEvent(QFocusEvent* event) {
     // frame is the core's to choose.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+}
+
+void FrameListWidget::changeEvent(QEvent* event) {
+    // Warning icons as high as a line of text, so that a marked row is no taller.
+    if (event->type() == QEvent::FontChange) {
+        const int side = fontMetrics().height();
+        setIconSize(QSize(side, side));
+    }
+    QListWidget::changeEvent(event);
 }
 
 }  // namespace gly

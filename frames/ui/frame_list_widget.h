@@ -2,7 +2,10 @@
 // The frame list (lstframes). The core decides the selection, the current
 // frame and the drag; this widget only reports what the mouse and the keys do
 // and shows what the core holds. Qt's own selection handling never runs.
+// Rows whose name the game would change carry a warning icon and the
+// findings in their tooltip.
 
+#include <QIcon>
 #include <QListWidget>
 #include <string>
 #include <vector>
@@ -41,16 +44,19 @@ class FrameListWidget : public QListWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     int rowUnderPointer(const QPoint& position) const;
     int rowAfterKey(int key) const;
     void showEntries(const std::vector<std::string>& entries);
+    void showGameNameCheck(int row);
     void showSelection(const std::vector<bool>& selected);
     void showCurrent(int current);
 
     std::vector<std::string> shownEntries_;
     std::vector<bool> shownSelection_;
+    QIcon warningIcon_;
     bool leftHeld_ = false;
 };
 

@@ -1,8 +1,8 @@
 // What the game makes of a name.
 
-#include <gtest/gtest.h>
-
 #include "name/game_name.h"
+
+#include <gtest/gtest.h>
 
 namespace gly {
 namespace {
@@ -50,6 +50,29 @@ TEST(GameName, CleansNamesAsTheGameDoes) {
 TEST(GameName, EveryRuleHasASentence) {
     for (int r = 0; r <= static_cast<int>(R::NothingVisible); ++r) {
         EXPECT_FALSE(describe(static_cast<R>(r)).empty()) << r;
+    }
+}
+
+TEST(GameName, StatusSaysTheLengthAndWhyTheGameChangesIt) {
+    struct Case {
+        std::string name;
+        std::string status;
+        std::string findings;
+    };
+    const std::vector<Case> cases = {
+        {"^1Hello", "In game: 7 of 35 bytes", ""},
+        {"^1a^0b^", "In game: 4 of 35 bytes - a caret at the end is dropped",
+         "The game shows \"^1ab\" (4 of 35 bytes):\n"
+         "- a caret at the end is dropped\n"
+         "- black colour codes are removed"},
+        {"a;b", "In game: 13 of 35 bytes - holds \\, ; or a double quote: the game refuses it",
+         "The game shows \"UnnamedPlayer\" (13 of 35 bytes):\n"
+         "- holds \\, ; or a double quote: the game refuses it"},
+    };
+    for (const auto& c : cases) {
+        const GameNameCheck check = checkGameName(c.name);
+        EXPECT_EQ(gameNameStatus(check), c.status) << "«" << c.name << "»";
+        EXPECT_EQ(gameNameFindings(check), c.findings) << "«" << c.name << "»";
     }
 }
 

@@ -1,0 +1,66 @@
+#include "app/ui/game_name_status.h"
+
+#include <QTextDocument>
+
+#include "app/ui/layout.h"
+#include "app/ui/text_edge.h"
+#include "name/game_name.h"
+
+namespace gly {
+namespace {
+
+// The text starts in line with the window's group frames.
+constexpr int kTextIndent = 105;  // twips
+
+}  // namespace
+
+QString findingsToolTip(const std::string& findings) {
+    if (findings.empty())
+        return {};
+    // Rich text, so that a name holding "<" is never taken for markup.
+    return Qt::convertFromPlainText(toQString(findings), Qt::WhiteSpacePre);
+}
+
+GameNameStatus::GameNameStatus(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("gameNameStatus"));
+    setTextFormat(Qt::PlainText);
+    setIndent(pixelsOfTwips(kTextIndent));
+    // The bar keeps its height whether a line is shown or not, and a long
+    // line never asks for a wider window.
+    setMinimumHeight(fontMetrics().height());
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void GameNameStatus::refresh(const MainWindow& core) {
+    std::optional<std::string> name;
+    if (core.listIndex >= 0)
+        name = core.txtNamestring.get();
+    if (name == checkedName_)
+        return;
+    checkedName_ = name;
+    if (!name) {
+        showLine({});
+        setToolTip({});
+        return;
+    }
+    const GameNameCheck check = checkGameName(*name);
+    showLine(toQString(gameNameStatus(check)));
+    setToolTip(findingsToolTip(gameNameFindings(check)));
+}
+
+void GameNameStatus::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fitLine();
+}
+
+void GameNameStatus::showLine(const QString& line) {
+    line_ = line;
+    fitLine();
+}
+
+void GameNameStatus::fitLine() {
+    const int room = contentsRect().width() - indent();
+    setText(fontMetrics().elidedText(line_, Qt::ElideRight, room));
+}
+
+}  // namespace gly
