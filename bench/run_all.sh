@@ -9,8 +9,9 @@
 #   BUILD_DIR  the Release build (default build/bench-rel); the raw results
 #              and logs go to its folder bench-results/
 #   STARTS     starts of each program for start-up time and memory (default 30)
-# The search comparison keeps its synthetic tree between runs (see
-# compare_search.sh); it times cold runs too when the page cache can be dropped.
+# The search comparison keeps its synthetic tree between runs and times cold
+# runs too when the page cache can be dropped; BENCH_PRIORITY=1 reaches it (see
+# compare_search.sh).
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -179,6 +180,9 @@ for program in ("frame_list_bench", "effects_bench", "files_bench", "search_benc
             continue
         unit = TO_MS[bench.get("time_unit", "ns")]
         cpu, wall = bench["cpu_time"] * unit, bench["real_time"] * unit
+        if program == "search_bench":  # its walk runs on four threads: wall time only
+            row(measure, f"{wall:.1f} ms wall", "", "", "", "")
+            continue
         figure = f"{cpu:.2f} ms CPU, {wall:.2f} ms wall"
         worst = bench.get("worst_cpu_ms")
         if worst is not None:
@@ -186,10 +190,8 @@ for program in ("frame_list_bench", "effects_bench", "files_bench", "search_benc
         if program in ("frame_list_bench", "effects_bench"):
             row(measure, figure, "16.7 ms frame", f"{worst / FRAME_MS:.2f}",
                 "slowest < 16.7 ms CPU", yes_no(worst < FRAME_MS))
-        elif program == "files_bench":
-            row(measure, figure, "16.7 ms frame", f"{worst / FRAME_MS:.2f}", "", "")
         else:
-            row(measure, figure, "", "", "", "")
+            row(measure, figure, "16.7 ms frame", f"{worst / FRAME_MS:.2f}", "", "")
 
 # Start-up and peak memory against the window that does nothing.
 def starts_of(name):

@@ -25,7 +25,10 @@ void MainWindow::RightScrollOff() {
     txtNamestring.set(std::string(kEffectFrames, '-') + name);  // rewrites the start frame
     for (int dashes = kEffectFrames - 1; dashes >= 1; --dashes) {
         frameStep();
-        txtNamestring.set(std::string(dashes, '-') + name);
+        // Built up in the name field one piece at a time, each renaming the frame.
+        txtNamestring.set("");
+        for (int i = 0; i < dashes; ++i) txtNamestring.set(txtNamestring.get() + kDash);
+        txtNamestring.set(txtNamestring.get() + name);
     }
     // The last frame carries the time of the one before it, without a frame step.
     cmdcopy_Click();

@@ -17,7 +17,7 @@ constexpr int kTextIndent = 105;  // twips
 QString findingsToolTip(const std::string& findings) {
     if (findings.empty())
         return {};
-    // Rich text, so that a name holding "<" is never taken for markup.
+    // Escaped into rich text: a name holding "<" shows as it is, never as markup.
     return Qt::convertFromPlainText(toQString(findings), Qt::WhiteSpacePre);
 }
 

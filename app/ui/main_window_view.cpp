@@ -50,7 +50,8 @@ MainWindowView::MainWindowView(MainWindow& core)
 
 MainWindowView::~MainWindowView() {
     // The areas' widgets go first, while the runner they report to still exists.
-    delete takeCentralWidget();
+    // Deleted in place: taken out first, they would be restyled as a window.
+    delete centralWidget();
 }
 
 void MainWindowView::buildMenus() {

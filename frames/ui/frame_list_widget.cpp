@@ -1,5 +1,6 @@
 #include "frames/ui/frame_list_widget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -29,10 +30,21 @@ int buttonNumber(Qt::MouseButton button) {
 }
 
 // Every row keeps room for the warning icon, so that the entries stay
-// aligned whether a row is marked or not.
+// aligned whether a row is marked or not. Rows stay as high as text alone
+// makes them: the icon is no taller than a line.
 class IconRoomDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem textOnly = option;
+        QStyledItemDelegate::initStyleOption(&textOnly, index);
+        textOnly.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const QSize text =
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &textOnly, QSize(), option.widget);
+        return {QStyledItemDelegate::sizeHint(option, index).width(), text.height()};
+    }
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

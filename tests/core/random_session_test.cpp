@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -233,14 +234,24 @@ class Session {
         window_.lstframes_MouseDown(button);
     }
     int anyButton() { return chance(70) ? kLeftButton : chance(50) ? kRightButton : kMiddleButton; }
-    // A release reorders the frames; it never makes or loses one.
+    // A release reorders the frames; it never makes or loses one. (Its
+    // renumbering keeps of each name the text after its last ":- ".)
     void release(int button) {
-        std::multiset<std::string> names;
-        for (const auto& entry : window_.entries) names.insert(FrameEntryToName(entry));
+        const auto before = namesRenumbered();
         window_.lstframes_MouseUp(button);
-        std::multiset<std::string> after;
-        for (const auto& entry : window_.entries) after.insert(FrameEntryToName(entry));
-        EXPECT_EQ(after, names) << "a release keeps every frame";
+        const auto after = namesRenumbered();
+        std::vector<std::string> lost, made;
+        std::ranges::set_difference(before, after, std::back_inserter(lost));
+        std::ranges::set_difference(after, before, std::back_inserter(made));
+        EXPECT_TRUE(lost.empty() && made.empty())
+            << "a release keeps every frame; lost " << ::testing::PrintToString(lost) << ", made "
+            << ::testing::PrintToString(made);
+    }
+    std::multiset<std::string> namesRenumbered() const {
+        std::multiset<std::string> names;
+        for (const auto& entry : window_.entries)
+            names.insert(FrameEntryToName(FrameEntryToName(entry)));
+        return names;
     }
     void clickFrame() {
         const int button = anyButton();

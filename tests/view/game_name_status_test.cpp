@@ -100,6 +100,14 @@ void GameNameStatusTest::rowsAreMarkedWhileTheGameWouldChangeThem() {
     QCOMPARE(shownText(started.list()->item(1)->toolTip()),
              QString("The game shows \"b\" (1 of 35 bytes):\n- a caret at the end is dropped"));
     QVERIFY(clean(started, 2));
+    // Marks take no height: rows are as high as in a list without icons.
+    QListWidget plain;
+    plain.setFont(started.list()->font());
+    plain.addItem("x");
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(started.list()->visualItemRect(started.list()->item(row)).height(),
+                 plain.sizeHintForRow(0));
+    }
 
     started.typeInto("txtNamestring", "<b>c      d");
     QVERIFY(marked(started, 2));
