@@ -23,6 +23,11 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+void makeFile(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "pk3";
+}
+
 namespace {
 
 std::filesystem::path withSettings(const std::filesystem::path& folder) {

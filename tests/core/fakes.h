@@ -82,6 +82,9 @@ private:
     std::filesystem::path path_;
 };
 
+// Creates a small game data file, with the folders it lies in.
+void makeFile(const std::filesystem::path& file);
+
 // A main window started in a working folder whose gly.cfg names a game folder.
 class StartedWindow {
 public:

@@ -35,6 +35,10 @@ std::string nameOf(FullDisk disk) {
     return disk == FullDisk::SmallFileSystem ? "SmallFileSystem" : "FileSizeLimit";
 }
 
+void PrintTo(FullDisk disk, std::ostream* os) {
+    *os << nameOf(disk);
+}
+
 // Names that make a frameset or a script far larger than kRoomLeft.
 std::vector<std::string> manyNames() {
     std::vector<std::string> names;
@@ -84,6 +88,7 @@ class DiskFillsUp : public ::testing::TestWithParam<FullDisk> {
             fs::remove(disk() / "filler");
             return;
         }
+        std::fflush(nullptr);  // the child must not print the parent's output again
         const pid_t child = ::fork();
         ASSERT_NE(child, -1) << std::strerror(errno);
         if (child == 0) {
@@ -91,7 +96,7 @@ class DiskFillsUp : public ::testing::TestWithParam<FullDisk> {
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
             writeAndCheck();
-            std::fflush(stdout);
+            std::fflush(nullptr);
             ::_exit(::testing::Test::HasFailure() ? 1 : 0);
         }
         int status = 0;

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void makeFile(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "pk3";
-}
-
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;

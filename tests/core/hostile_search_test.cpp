@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void makeFile(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "pk3";
-}
-
 // Searches as an unprivileged user, so that folder permissions hold when the
 // tests run as root (the walk's threads take the user of the thread that
 // starts them).

@@ -234,12 +234,17 @@ class Session {
         window_.lstframes_MouseDown(button);
     }
     int anyButton() { return chance(70) ? kLeftButton : chance(50) ? kRightButton : kMiddleButton; }
-    // A release reorders the frames; it never makes or loses one. (Its
-    // renumbering keeps of each name the text after its last ":- ".)
+    // A release reorders the frames; it never makes or loses one. The frame
+    // it moves is shown again at its new place, which may rewrite its name
+    // (with the editor focused, from half-shown cells); every other frame
+    // keeps its name, as far as renumbering keeps names (the text after
+    // their last ":- ").
     void release(int button) {
-        const auto before = namesRenumbered();
+        const bool moves = button == kLeftButton && window_.dragFrom >= 0 &&
+                           window_.dragFrom < window_.frameCount() && window_.listIndex >= 0;
+        const auto before = namesRenumbered(moves ? window_.dragFrom : -1);
         window_.lstframes_MouseUp(button);
-        const auto after = namesRenumbered();
+        const auto after = namesRenumbered(moves ? window_.listIndex : -1);
         std::vector<std::string> lost, made;
         std::ranges::set_difference(before, after, std::back_inserter(lost));
         std::ranges::set_difference(after, before, std::back_inserter(made));
@@ -247,10 +252,12 @@ class Session {
             << "a release keeps every frame; lost " << ::testing::PrintToString(lost) << ", made "
             << ::testing::PrintToString(made);
     }
-    std::multiset<std::string> namesRenumbered() const {
+    std::multiset<std::string> namesRenumbered(int except) const {
         std::multiset<std::string> names;
-        for (const auto& entry : window_.entries)
-            names.insert(FrameEntryToName(FrameEntryToName(entry)));
+        for (int i = 0; i < window_.frameCount(); ++i) {
+            if (i != except)
+                names.insert(FrameEntryToName(FrameEntryToName(window_.entries[i])));
+        }
         return names;
     }
     void clickFrame() {
