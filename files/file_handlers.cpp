@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "files/export_check.h"
 #include "files/frameset.h"
+#include "files/game_keys.h"
 #include "files/platform.h"
 #include "files/script_export.h"
 #include "files/text_file.h"
@@ -21,7 +22,6 @@ const std::string kSaveCaption = "Save";
 const std::string kBindPrompt = "Please enter a valid RTCW bind.";
 const std::string kBindTitle = "Bind key...";
 constexpr int kEnterKey = 13;
-constexpr size_t kFramesNamedAtMost = 20;
 
 // The list controls raise their change only on a real change; a list that
 // cannot show the value keeps its old one.
@@ -134,25 +134,6 @@ std::optional<std::string> folderOfTypedFiles(const std::string& typed, const st
     return std::nullopt;
 }
 
-std::string frameNumbers(const std::vector<int>& numbers) {
-    std::string text;
-    for (size_t i = 0; i < numbers.size() && i < kFramesNamedAtMost; ++i) {
-        text += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
-    }
-    if (numbers.size() > kFramesNamedAtMost) {
-        text += " and " + std::to_string(numbers.size() - kFramesNamedAtMost) + " more";
-    }
-    return text;
-}
-
-std::string namesNotFittingMessage(const std::vector<int>& numbers) {
-    const bool one = numbers.size() == 1;
-    return std::string(one ? "Frame " : "Frames ") + frameNumbers(numbers) +
-           (one ? " holds" : " hold") +
-           " a name with a double quote, a line break or a null byte, which the game's console "
-           "cannot read. Nothing was exported.";
-}
-
 }  // namespace
 
 void MainWindow::mnufileload_Click() {
@@ -245,16 +226,16 @@ void MainWindow::userSelectsFile(int index) {
 }
 
 void MainWindow::mnufileexport_Click() {
-    if (const auto unfit = framesNotFittingConsole(entries); !unfit.empty()) {
-        dialogs().message(namesNotFittingMessage(unfit));
+    const auto lines = BuildScript(entries, frameTimes, bindKey);
+    if (auto refusal = exportRefusal(entries, frameTimes, lines)) {
+        dialogs().message(*refusal);
         return;
     }
-    const auto lines = BuildScript(entries, frameTimes, bindKey);
-    if (auto error = writeLines(ports().workingFolder / (gameDir + kScriptFileName), lines)) {
+    if (auto error = writeLines(ports().workingFolder / scriptPath(gameDir), lines)) {
         dialogs().message(*error);
         return;
     }
-    if (auto summary = exportCheckSummary(entries, textFileBytes(lines).size())) {
+    if (auto summary = exportCheckSummary(entries, frameTimes, textFileBytes(lines).size())) {
         dialogs().message(*summary);
     }
     dialogs().message(exportMessage(frameCount(), bindKey), kExportTitle);
@@ -264,12 +245,13 @@ void MainWindow::mnuchangebind_Click() {
     const auto answer = dialogs().input(kBindPrompt, kBindTitle, bindKey);
     if (!answer || answer->empty())
         return;
-    if (!isBindKey(*answer)) {
-        dialogs().message("\"" + *answer + "\" is not a single key name: a bind key holds no " +
-                          "blank, double quote or semicolon. The bind key stays " + bindKey + ".");
+    const auto key = gameKeyName(*answer);
+    if (!key) {
+        dialogs().message("\"" + *answer + "\" is not a key the game knows. " + kGameKeyNamesHint +
+                          " The bind key stays " + bindKey + ".");
         return;
     }
-    bindKey = *answer;
+    bindKey = *key;
 }
 
 }  // namespace gly

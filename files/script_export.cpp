@@ -32,6 +32,12 @@ std::string execCommand(FileNameCase fileNameCase) {
 
 }  // namespace
 
+std::filesystem::path scriptPath(const std::string& gameDir) {
+    const bool joined = gameDir.empty() || gameDir.back() == kPathSeparator ||
+                        gameDir.back() == '/';
+    return gameDir + (joined ? "" : std::string(1, kPathSeparator)) + kScriptFileName;
+}
+
 std::string consoleName(const std::string& name) {
     return needsQuotes(name) ? "\"" + name + "\"" : name;
 }
@@ -40,21 +46,12 @@ bool fitsConsole(const std::string& name) {
     return name.find_first_of(std::string("\"\r\n\0", 4)) == std::string::npos;
 }
 
-std::vector<int> framesNotFittingConsole(const std::vector<std::string>& entries) {
-    std::vector<int> numbers;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!fitsConsole(FrameEntryToName(entries[i])))
-            numbers.push_back(static_cast<int>(i) + 1);
-    }
-    return numbers;
-}
-
 std::vector<std::string> BuildScript(const std::vector<std::string>& entries,
                                      std::span<const TimeSlot> times, const std::string& bindKey,
                                      FileNameCase fileNameCase) {
     std::vector<std::string> lines{
         "//   Glyphane generated code",
-        "//   Shows the animated player name once; the bind key below shows it again",
+        "//   Shows the animated player name once, and the bind key below shows it again",
         "//   Made for Return to Castle Wolfenstein",
         " ",
     };
@@ -72,16 +69,6 @@ std::string exportMessage(int frameCount, const std::string& bindKey) {
     return signedNumberText(frameCount) +
            " frames sucessfully exported.\r\r    Bind key = " + bindKey +
            "\r    Filename = " + kScriptFileName;
-}
-
-bool isBindKey(const std::string& key) {
-    if (key.empty() || holds(key, "//") || holds(key, "/*"))
-        return false;
-    for (unsigned char byte : key) {
-        if (byte <= ' ' || byte >= 127 || byte == '"' || byte == ';')
-            return false;
-    }
-    return true;
 }
 
 }  // namespace gly

@@ -2,6 +2,7 @@
 // The game script name.cfg: one "set name" and "wait" per frame, then a bind
 // line that runs the script again.
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,8 +14,12 @@ namespace gly {
 
 inline const std::string kScriptFileName = "name.cfg";
 inline const std::string kExportTitle = "Export complete...";
-// The game's console buffer: a larger script is cut off when executed.
-inline constexpr size_t kConsoleBufferBytes = 16384;
+// The comment lines and the blank line before the first frame line.
+inline constexpr size_t kScriptHeadLines = 4;
+
+// Where the script goes: the game folder and the file name, with a
+// separator between them when the folder lacks one.
+std::filesystem::path scriptPath(const std::string& gameDir);
 
 // The name as a frame line writes it: unchanged when the game's console reads
 // it back as it is, else between double quotes (";", "//", "/*", bytes below
@@ -24,9 +29,6 @@ std::string consoleName(const std::string& name);
 // Whether a name can be written at all: the console cannot take a double
 // quote, a line break or a null byte even between quotes.
 bool fitsConsole(const std::string& name);
-
-// The numbers (from 1) of the frames whose names do not fit the console.
-std::vector<int> framesNotFittingConsole(const std::vector<std::string>& entries);
 
 // The script's lines: three comment lines, a blank line, one frame line per
 // entry ("set name " + name + ";wait " + time, a slot without a time as 0), a
@@ -38,9 +40,5 @@ std::vector<std::string> BuildScript(const std::vector<std::string>& entries,
 
 // The completion message; its line breaks are single CR bytes.
 std::string exportMessage(int frameCount, const std::string& bindKey);
-
-// Whether an answer to "Change Bind" is a single key name: no blank, control
-// byte, double quote, ";" or comment start that would break the bind line.
-bool isBindKey(const std::string& key);
 
 }  // namespace gly

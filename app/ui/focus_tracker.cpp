@@ -23,6 +23,11 @@ void FocusTracker::track(QWidget* widget, Control control) {
     }
 }
 
+void FocusTracker::trackPart(QWidget* part, Control control) {
+    controlOf_[part] = control;
+    part->installEventFilter(this);
+}
+
 void FocusTracker::apply() {
     const auto found = widgetOf_.find(core_.focus);
     if (found == widgetOf_.end())

@@ -28,6 +28,10 @@ class FocusTracker : public QObject {
     // The widget stands for the core's control (a list's viewport counts as
     // the list).
     void track(QWidget* widget, Control control);
+    // A part of a tracked widget that takes its clicks itself (a character
+    // cell over the scoreboard): a press on it that moved the focus to the
+    // widget is completed like one on the widget.
+    void trackPart(QWidget* part, Control control);
 
     // Gives the keyboard focus to the widget of the core's focused control.
     void apply();

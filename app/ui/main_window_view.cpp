@@ -27,7 +27,10 @@ const QString kGroupFrameStyle = QStringLiteral(
 }  // namespace
 
 MainWindowView::MainWindowView(MainWindow& core)
-    : core_(core), runner_([this] { refresh(); }), focus_(new FocusTracker(core, runner_, this)) {
+    : core_(core),
+      runner_([this] { refresh(); }),
+      focus_(new FocusTracker(core, runner_, this)),
+      shortcutsFirst_(new MenuShortcutsFirst(this)) {
     setObjectName(QStringLiteral("frmMain"));
     if (QFile::exists(kIconPath))
         setWindowIcon(QIcon(kIconPath));
@@ -75,6 +78,7 @@ void MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* cap
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
+    shortcutsFirst_->add(keys);
     connect(action, &QAction::triggered, this,
             [this, handler = std::move(handler)] { runner_.run(handler); });
 }

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/ui/focus_tracker.h"
 #include "app/ui/handler_runner.h"
+#include "app/ui/menu_shortcuts.h"
 #include "app/ui/timer_driver.h"
 
 namespace gly {
@@ -40,6 +41,7 @@ class MainWindowView : public QMainWindow {
     MainWindow& core_;
     HandlerRunner runner_;
     FocusTracker* focus_;
+    MenuShortcutsFirst* shortcutsFirst_;
     FrameListGroup* frameList_ = nullptr;
     PaletteView* palette_ = nullptr;
     PreviewGroup* preview_ = nullptr;

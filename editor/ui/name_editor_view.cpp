@@ -29,6 +29,7 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
         auto* cell = new CellLabel(i, picture_);
         placeAt(cell, kCellLeft + kCellStep * i, kCellTop, i == 0 ? kFirstCellWidth : kCellWidth,
                 kCellHeight);
+        context_.focus.trackPart(cell, Control::Picture1);
         connect(cell, &CellLabel::clicked, this, [this](int index) {
             context_.runner.run([this, index] { context_.core.Label6_Click(index); });
         });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "files/game_console.h"
 #include "files/script_export.h"
 #include "files/text_file.h"
 #include "files_fixture.h"
@@ -72,15 +73,6 @@ TEST(BuildScript, QuotesNamesTheConsoleWouldNotReadBackUnchanged) {
     }
 }
 
-TEST(BindKey, OnlySingleKeyNamesAreKeys) {
-    for (const std::string key : {"p", "F1", "KP_ENTER", "/", "[", "MOUSE2"}) {
-        EXPECT_TRUE(isBindKey(key)) << key;
-    }
-    for (const std::string key : {"", "a b", "\"", "x;y", "//", "a/*", "\t", "\xe9"}) {
-        EXPECT_FALSE(isBindKey(key)) << key;
-    }
-}
-
 class ScriptExport : public FilesTest {
   protected:
     ScriptExport() {
@@ -131,10 +123,16 @@ TEST_F(ScriptExport, ANameWithADoubleQuoteRefusesTheExport) {
 }
 
 TEST_F(ScriptExport, WarnsWhenTheScriptOverflowsTheConsoleBuffer) {
-    const std::vector<TimeSlot> times = {50};
-    const size_t fixedBytes = textFileBytes(BuildScript(entriesOf({"a"}), times, "p")).size() - 1;
+    // Frames of 200-byte names, the last one grown to make the size exact.
+    const auto scriptBytes = [](const std::vector<std::string>& names) {
+        const std::vector<TimeSlot> times(names.size(), 50.0);
+        return textFileBytes(BuildScript(entriesOf(names), times, "p")).size();
+    };
     for (size_t bytes : {kConsoleBufferBytes - 1, kConsoleBufferBytes}) {
-        app.makeFrames({std::string(bytes - fixedBytes, 'a')});
+        std::vector<std::string> names(1, std::string(200, 'a'));
+        while (scriptBytes(names) + 220 <= bytes) names.push_back(names.back());
+        names.back() += std::string(bytes - scriptBytes(names), 'a');
+        app.makeFrames(names);
         app.dialogs.messages.clear();
         window.mnufileexport_Click();
         ASSERT_EQ(fs::file_size(scriptPath()), bytes);
@@ -175,7 +173,8 @@ TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
     };
     const std::vector<Step> steps = {
         {"k", "k", false},  {std::nullopt, "k", false}, {"", "k", false},    {"a b", "k", true},
-        {"x;y", "k", true}, {"\"", "k", true},          {"F1", "F1", false},
+        {"x;y", "k", true}, {"\"", "k", true},          {"notakey", "k", true},
+        {"A", "a", false},  {"f1", "F1", false},
     };
     std::string offered = "p";
     for (const auto& step : steps) {

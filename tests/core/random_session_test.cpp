@@ -20,8 +20,11 @@
 #include <random>
 #include <set>
 
+#include "console_run.h"
 #include "fakes.h"
+#include "files/export_check.h"
 #include "files/frameset.h"
+#include "files/game_keys.h"
 #include "files/script_export.h"
 #include "files/text_file.h"
 #include "files_fixture.h"
@@ -72,28 +75,6 @@ struct SavedList {
         return true;
     }
 };
-
-// Splits a frame line as the game's console does: outside double quotes a
-// ";" ends a command and "//" or "/*" starts a comment. Gives the commands.
-std::vector<std::string> consoleCommands(const std::string& line, bool& comment) {
-    std::vector<std::string> commands(1);
-    bool quoted = false;
-    comment = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-        if (c == '"')
-            quoted = !quoted;
-        if (!quoted && c == '/' && (next == '/' || next == '*'))
-            comment = true;
-        if (!quoted && c == ';') {
-            commands.emplace_back();
-        } else {
-            commands.back() += c;
-        }
-    }
-    return commands;
-}
 
 class Session {
   public:
@@ -362,9 +343,12 @@ class Session {
     void exportScript() {
         const fs::path script = app_.folder.path() / "game" / kScriptFileName;
         const ReadResult old = readLines(script);
+        const auto refusal = exportRefusal(window_.entries, window_.frameTimes,
+                                           BuildScript(window_.entries, window_.frameTimes,
+                                                       window_.bindKey));
         window_.mnufileexport_Click();
-        if (!framesNotFittingConsole(window_.entries).empty()) {
-            EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "names the console cannot take";
+        if (refusal) {
+            EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "frames the game cannot take";
             EXPECT_EQ(readLines(script).lines, old.lines) << "a refused export writes nothing";
             return;
         }
@@ -378,7 +362,7 @@ class Session {
             "k", "F1", "KP_ENTER", "", "a b", "x;quit", "\"", "//", std::nullopt};
         app_.dialogs.answers = {kAnswers[pick(0, static_cast<int>(kAnswers.size()) - 1)]};
         window_.mnuchangebind_Click();
-        EXPECT_TRUE(isBindKey(window_.bindKey)) << window_.bindKey;
+        EXPECT_EQ(gameKeyName(window_.bindKey), window_.bindKey);
     }
     void closePanel() { window_.cmdcancel_Click(); }
 
@@ -386,21 +370,15 @@ class Session {
     void checkScript(const std::vector<std::string>& lines) {
         const int count = window_.frameCount();
         ASSERT_EQ(lines.size(), static_cast<size_t>(count) + 6);
+        std::vector<std::string> names;
+        std::vector<double> waits;
         for (int i = 0; i < count; ++i) {
-            const std::string& line = lines[4 + i];
-            bool comment = false;
-            const auto commands = consoleCommands(line, comment);
-            ASSERT_FALSE(comment) << "frame line " << i + 1 << ": " << line;
-            ASSERT_EQ(commands.size(), 2u) << "frame line " << i + 1 << ": " << line;
-            const std::string name = FrameEntryToName(window_.entries[i]);
-            EXPECT_TRUE(commands[0] == "set name " + name ||
-                        commands[0] == "set name \"" + name + "\"")
-                << line;
-            EXPECT_EQ(commands[1], "wait " + signedNumberText(timeOf(window_.frameTimes[i])));
+            names.push_back(FrameEntryToName(window_.entries[i]));
+            waits.push_back(timeOf(window_.frameTimes[i]));
         }
-        bool comment = false;
-        EXPECT_EQ(consoleCommands(lines.back(), comment).size(), 1u) << lines.back();
-        EXPECT_FALSE(comment) << lines.back();
+        EXPECT_EQ(consoleRunProblem(textFileBytes(lines),
+                                    expectedCommands(names, waits, window_.bindKey)),
+                  "");
     }
 
     void checkAtRest() {

@@ -23,6 +23,7 @@ class FocusTest : public QObject {
   private slots:
     void leavingTheTimeFieldBelowThreeStillRunsTheClick();
     void leavingTheFxValueBelowThreeStillRunsApply();
+    void leavingTheTimeFieldBelowThreeStillMovesTheCursorCell();
     void clickWithoutAMessageRunsOnce();
     void timerTicksWaitWhileAMessageIsOpen();
 };
@@ -52,6 +53,18 @@ void FocusTest::leavingTheFxValueBelowThreeStillRunsApply() {
     QCOMPARE(started.find<QLineEdit>("fxvalue")->text(), QString("3"));
     QTRY_COMPARE(started.list()->count(), 17);
     for (int i = 0; i < 17; ++i) QCOMPARE(started.core.frameTimes[i].value_or(-1), 3.0);
+}
+
+void FocusTest::leavingTheTimeFieldBelowThreeStillMovesTheCursorCell() {
+    StartedView started;
+    started.addFrames({"abcd"}, {"2"});
+    auto* cell = started.find(QStringLiteral("Label6_3"));
+
+    pressWithReleaseLostToTheBox(started, cell);
+    QCOMPARE(started.boxes.texts.size(), 1);
+    QTRY_COMPARE(started.core.cursorCell, 3);
+    QTest::keyClicks(started.find("Picture1"), "X");
+    QCOMPARE(started.core.cellText[3].get(), std::string("X"));
 }
 
 void FocusTest::clickWithoutAMessageRunsOnce() {

@@ -10,6 +10,21 @@
 
 #include "started_view.h"
 
+namespace {
+
+// Takes every shortcut key for the text box, as a line edit does with the
+// keys of its editing bindings (Ctrl+E is "end of line" on X11 desktops).
+class KeepsShortcutKeys : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return false;
+    }
+};
+
+}  // namespace
+
 using gly::testing::StartedView;
 
 class WindowTest : public QObject {
@@ -142,6 +157,20 @@ void WindowTest::shortcutsTriggerTheirMenuEntries() {
     QSignalSpy triggered(entry, &QAction::triggered);
     QTest::keyClick(started.view.get(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
+    // Text boxes keep keys such as Ctrl+E for themselves; the menus win.
+    started.click("cmdAddframe");
+    KeepsShortcutKeys keeps;
+    for (const char* name : {"txtNamestring", "txttime", "fxvalue"}) {
+        auto* box = started.find<QLineEdit>(name);
+        box->installEventFilter(&keeps);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        started.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(started.view.get()));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+    }
+    QCOMPARE(triggered.count(), 4);
 }
 
 void WindowTest::menusHoldTheirEntries() {

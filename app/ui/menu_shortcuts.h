@@ -1,0 +1,27 @@
+#pragma once
+// Lets the menus' shortcuts win over keys that a text box would otherwise
+// keep for itself (a line edit takes Ctrl+E as "end of line"), so that a
+// shortcut works wherever the keyboard focus is in the window.
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+namespace gly {
+
+class MenuShortcutsFirst : public QObject {
+  public:
+    explicit MenuShortcutsFirst(QWidget* window);
+
+    void add(const QKeySequence& keys);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* window_;
+    QList<QKeySequence> keys_;
+};
+
+}  // namespace gly
