@@ -30,25 +30,13 @@ public:
         return true;
     }
 
-    // Stores the value without running the change handler (design-time values).
-    void reset(T value) { value_ = std::move(value); }
+    // Stores the value without running the change handler, as a control's
+    // value set before the window runs any handler.
+    void setQuietly(T value) { value_ = std::move(value); }
 
 private:
     T value_{};
     Handler handler_;
-};
-
-// Sets a flag for the lifetime of a scope, restoring its former value after.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = saved_; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
 };
 
 }  // namespace gly

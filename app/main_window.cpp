@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/effect_table.h"
+
 namespace gly {
 namespace {
 
@@ -9,27 +11,34 @@ namespace {
 // cell text that changes runs the cell change handler at once.
 class WindowCells : public CellWriter {
 public:
-    explicit WindowCells(MainWindow& window) : window_(window) {}
-    void setCellText(int cell, const std::string& text) override { window_.setCellText(cell, text); }
+    explicit WindowCells(MainWindowState& window) : window_(window) {}
+    void setCellText(int cell, const std::string& text) override {
+        window_.cellText[cell].set(text);
+    }
     void setCellColour(int cell, int paletteIndex) override {
         window_.cellColour[cell] = paletteIndex;
     }
 
 private:
-    MainWindow& window_;
+    MainWindowState& window_;
 };
 
 }  // namespace
 
 MainWindow::MainWindow(Ports ports) : ports_(std::move(ports)) {
     for (auto& cell : cellText) {
-        cell.reset("W");
+        cell.setQuietly("W");
         cell.onChange([this] { Label6_Change(); });
     }
     txtNamestring.onChange([this] { txtNamestring_Change(); });
     txttime.onChange([this] { txttime_Change(); });
 }
 
+// Start-up. The order matters: the settings come first, since the program
+// may end there before any control is set; editorFocused is 0 before the
+// cells are cleared, so that clearing them does not write back into the name
+// field; and the name field is emptied with its change handler running
+// while no frame exists that it could rename.
 bool MainWindow::Form_Load() {
     LoadSettings();
     if (programEnded) return false;
@@ -49,19 +58,18 @@ bool MainWindow::Form_Load() {
         setCellText(i, "");
         cellColour[i] = kWhite;
     }
-    effectEntries.assign(kEffectNames.begin(), kEffectNames.end());
+    effectEntries.clear();
+    for (const Effect& effect : kEffects) effectEntries.emplace_back(effect.name);
     fxvalue = "5";
     effectIndex = 0;
     Combo1_Change();
     CellsToNameText();
-    entries.clear();
-    selected.clear();
-    listIndex = -1;
+    frames.clear();
     return true;
 }
 
 void MainWindow::Combo1_Change() {
-    if (effectIndex >= 0 && effectIndex < static_cast<int>(kEffectNames.size())) fxlabel = "Speed";
+    if (effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size())) fxlabel = "Speed";
 }
 
 void MainWindow::userChoosesEffect(int index) {
@@ -81,17 +89,22 @@ void MainWindow::focusMovedTo(Control control) {
     if (control == Control::Picture1 && focus == Control::Picture1) Picture1_GotFocus();
 }
 
-Cells MainWindow::cells() const {
+std::optional<std::string> MainWindow::checkedName() const {
+    if (frames.current() < 0) return std::nullopt;
+    return txtNamestring.get();
+}
+
+Cells MainWindowState::cells() const {
     Cells out;
     for (int i = 0; i < kCellCount; ++i) out[i] = Cell{cellText[i].get(), cellColour[i]};
     return out;
 }
 
-void MainWindow::CellsToNameText() { txtNamestring.set(cellsToText(cells())); }
+void MainWindow::CellsToNameText() { txtNamestring.set(nameTextOfCells(cells())); }
 
 void MainWindow::ShowNameInCells(const std::string& text) {
     WindowCells writer(*this);
-    showNameInCells(text, writer);
+    writeNameIntoCells(text, writer);
 }
 
 void MainWindow::setTimerInterval(Timer& timer, int milliseconds) {

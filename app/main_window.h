@@ -8,58 +8,24 @@
 // handler at once, nested, before the setter returns. Making a frame current
 // runs select the same way.
 
-#include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "app/change.h"
 #include "app/ports.h"
-#include "files/file_panel.h"
-#include "frames/frame_times.h"
-#include "name/coloured_name.h"
-#include "name/palette.h"
+#include "app/window_state.h"
 
 namespace gly {
-
-// The controls that can hold the keyboard focus.
-enum class Control {
-    None,
-    Picture1,
-    txtNamestring,
-    txttime,
-    lstframes,
-    cmdAddframe,
-    cmdcopy,
-    Command1,
-    Combo1,
-    fxvalue,
-    fxapply,
-    cmdplay,
-    txtpath,
-    txtfilename,
-    File1,
-    Dir1,
-    Drive1,
-    cmdopen,
-    cmdcancel,
-};
-
-// A window timer. `restarts` grows every time the wait starts anew (enabling,
-// or setting the interval, even to the same value), so a view can follow it.
-struct Timer {
-    bool enabled = false;
-    int interval = 0;  // milliseconds, 0 to 65535
-    unsigned restarts = 0;
-};
 
 // Mouse buttons as the list's mouse handlers receive them.
 enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
-// How a user's click on a frame changes the list's selection.
-enum class ClickKind { Plain, Toggle /* Ctrl */, Range /* Shift */ };
+// Key codes the handlers receive besides typed characters.
+constexpr int kBackspaceKey = 8;
+constexpr int kEnterKey = 13;
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
@@ -69,11 +35,6 @@ inline const std::string kAppTitle = "Glyphane";
 inline const std::string kMinimumMessage =
     "This value must remain at least 3 to prevent flood kicking.";
 
-// The effect selector's entries, in selector order.
-inline const std::array<std::string, 8> kEffectNames = {
-    "Right scroll on",  "Right scroll off", "Left scroll on", "Left scroll off",
-    "Left colour loop", "Right colour loop", "Reintegrate",    "Disintegrate"};
-
 // What the core needs from the platform.
 struct Ports {
     Dialogs& dialogs;
@@ -81,9 +42,17 @@ struct Ports {
     Process& process;
     std::filesystem::path workingFolder;  // where gly.cfg lives
     SearchRunner& search = plainSearchRunner();
+    // The roots the file panel's drive list offers.
+    std::function<std::vector<std::string>()> driveRoots = systemDriveRoots;
 };
 
-class MainWindow {
+namespace testing {
+struct WindowArrangement;
+}
+
+// Holds the state privately: views and tests read it through state(), and
+// only the handlers below write it.
+class MainWindow : private MainWindowState {
 public:
     explicit MainWindow(Ports ports);
     MainWindow(const MainWindow&) = delete;
@@ -169,63 +138,34 @@ public:
     // A click (or arrow key) on frame `index`: updates the selection as the
     // list's extended selection does, makes it current and runs select.
     void userClicksFrame(int index, ClickKind kind = ClickKind::Plain);
+    // A mouse button went down on the list over frame `row` (-1: no frame):
+    // a left press selects the frame, then lstframes_MouseDown runs.
+    void userPressesList(int row, int button, bool shift, bool ctrl);
+    // An arrow, page or Home/End key made `row` the list's current frame.
+    void userMovesInList(int row, bool shift, bool ctrl);
     // While the left button is held after a press on the list, the pointer
     // is over frame `index`: the current frame and the selection follow it.
     void userDragsOver(int index);
 
-    // ---- Controls (read by the view; written through the handlers) -----------
-    std::string caption = "Glyphane v0.1";
-    int windowWidth = 10365;  // twips
+    // ---- Reading -------------------------------------------------------------
+    const MainWindowState& state() const { return *this; }
+    // The name the in-game check is shown for: the name field's text while
+    // a frame is current, else nothing.
+    std::optional<std::string> checkedName() const;
+    using MainWindowState::cells;
+    using MainWindowState::frameCount;
 
-    std::array<Watched<std::string>, kCellCount> cellText;  // Label6(i) captions
-    std::array<int, kCellCount> cellColour{};               // palette indexes
-    std::array<int, kCellCount> cellBorder{};               // 0 none, 1 single line
-
-    Watched<std::string> txtNamestring{"Text1"};
-    Watched<std::string> txttime;
-    std::string fxvalue = "Text1";
-    std::string fxlabel = "FX Value";
-    std::vector<std::string> effectEntries;  // Combo1
-    int effectIndex = -1;
-
-    int colpreview = kWhite;  // palette index
-    Rgb lblPreviewColour = 0x000000;
-
-    // lstframes: entries, current index (-1 none) and extended selection.
-    std::vector<std::string> entries;
-    int listIndex = -1;
-    std::vector<bool> selected;
-
-    Timer tmrbox{true, 100};
-    Timer tmrFlash{true, 40};
-    Timer tmrplay{false, 20};
-
-    FilePanel filePanel;
-    std::string bindKey = "p";
-
-    Control focus = Control::None;
-
-    // ---- Window state --------------------------------------------------------
-    FrameTimes frameTimes;
-    int playIndex = -1;
-    int cursorCell = 0;
-    int cursorBlink = 0;
-    int editorFocused = 0;
-    int dragFrom = -1;
-    std::string titlePrefix;
-    std::array<std::string, 21> reverseBuffer;
-    std::string gameDir;
-    bool programEnded = false;  // set when start-up ends the program
-
-    // ---- Helpers the Parts share ---------------------------------------------
+    // ---- Operations the subsystems share ---------------------------------------
     // The program makes frame `index` current: it becomes the only selected
     // frame and select runs, even when it already was current.
     void makeFrameCurrent(int index);
-    int frameCount() const { return static_cast<int>(entries.size()); }
-    int selectedCount() const;
-    Cells cells() const;
+    // Replaces the frame list by these frames, none current, as loading a
+    // frameset does; the time slots from 0 take `times`.
+    void takeFrames(std::vector<std::string> entries, std::span<const TimeSlot> times);
     // Cells to name text, stored in the name field (its change runs nested).
     void CellsToNameText();
+    // Shows the text in the cells; each cell that changes runs its change
+    // handler nested.
     void ShowNameInCells(const std::string& text);
     void setCellText(int cell, const std::string& text) { cellText[cell].set(text); }
     void setTimerInterval(Timer& timer, int milliseconds);
@@ -239,14 +179,22 @@ public:
     const Ports& ports() const { return ports_; }
 
 private:
+    friend struct testing::WindowArrangement;
+
     void frameStep();
-    void insertEntry(int pos, const std::string& entry, TimeSlot time);
+    // The file panel's lists: each raises its change only on a real change.
+    void setDrive1(int index);
+    void setDir1(const std::string& folder);
+    bool setFile1(const std::string& folder);
+    void openFilePanel(const std::string& mode);
+    void refreshFilePanel();
+    void saveFrameset();
+    void loadFrameset();
 
     Ports ports_;
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;
-    int selectionAnchor_ = -1;
 };
 
 }  // namespace gly

@@ -63,13 +63,12 @@ class BenchWindow {
     // `count` coloured names of time 50, the first one current, the editor
     // without the focus.
     void fillList(int count) {
-        window.mnuclearlist_Click();
-        for (int i = 0; i < count; ++i) {
-            window.entries.push_back(MakeFrameEntry(i + 1, kColouredName));
-            window.selected.push_back(false);
-        }
-        std::fill(window.frameTimes.begin(), window.frameTimes.end(), 50.0);
-        window.editorFocused = 0;
+        std::vector<std::string> entries;
+        for (int i = 0; i < count; ++i) entries.push_back(MakeFrameEntry(i + 1, kColouredName));
+        gly::FrameTimes times;
+        times.fill(50.0);
+        window.takeFrames(std::move(entries), times);
+        window.Picture1_LostFocus();
         window.makeFrameCurrent(0);
     }
 

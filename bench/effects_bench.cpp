@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/effect_table.h"
 #include "bench_view.h"
 #include "bench_window.h"
 
@@ -39,7 +40,7 @@ void applyEffect(benchmark::State& state, bool throughView) {
     gly::bench::timeEach(state, prepare, apply);
     if (core.frameCount() != kFrames + 16)
         state.SkipWithError("the block was not made");
-    state.SetLabel(gly::kEffectNames[effect]);
+    state.SetLabel(std::string(gly::kEffects[effect].name));
 }
 
 void BM_ApplyOn985Frames(benchmark::State& state) {

@@ -73,7 +73,7 @@ void BM_SaveFrameset1000(benchmark::State& state) {
     FileBench files(state.range(0) != 0, kFrames);
     gly::bench::timeEach(
         state, [&] { files.openPanel(kSaveMenu); }, [&] { files.run(kOpenButton); });
-    if (!files.core().caption.ends_with(kFileName) ||
+    if (!files.core().state().caption.ends_with(kFileName) ||
         !std::filesystem::exists(files.folder() / kFileName)) {
         state.SkipWithError("the frameset was not saved");
     }
@@ -96,7 +96,7 @@ void BM_LoadFrameset1000(benchmark::State& state) {
 
 void BM_Export1001(benchmark::State& state) {
     FileBench files(state.range(0) != 0, gly::kMaxFrames);
-    const std::filesystem::path script = files.core().gameDir + gly::kScriptFileName;
+    const std::filesystem::path script = files.core().state().gameDir + gly::kScriptFileName;
     gly::bench::timeEach(
         state, [&] { std::filesystem::remove(script); }, [&] { files.run(kExportMenu); });
     if (!std::filesystem::exists(script))

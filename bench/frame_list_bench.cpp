@@ -109,7 +109,7 @@ void timeOperation(benchmark::State& state, const Operation& operation, bool thr
     gly::bench::timeEach(
         state, [&list] { list.reset(); }, [&list, &operation] { operation.act(list); });
     if (list.core().frameCount() != operation.framesAfter ||
-        list.core().listIndex != operation.currentAfter) {
+        list.core().state().frames.current() != operation.currentAfter) {
         state.SkipWithError("the operation did not give the list expected");
     }
 }

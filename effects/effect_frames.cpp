@@ -11,7 +11,7 @@ int dashCellCount(const Cells& cells) {
 
 int dashCellsOfText(const std::string& text) {
     PlainCells shown;
-    showNameInCells(text, shown);
+    writeNameIntoCells(text, shown);
     return dashCellCount(shown.cells);
 }
 

@@ -177,9 +177,9 @@ std::optional<std::string> folderUnreadable(const std::string& folder) {
     return std::nullopt;
 }
 
-void FilePanel::readDrives() {
+void FilePanel::readDrives(const std::vector<std::string>& roots) {
     std::vector<Drive> read;
-    for (const auto& root : listDriveRoots()) {
+    for (const auto& root : roots) {
         Drive drive{root, driveLabel(root), {}};
         for (const auto& old : drives) {
             if (old.root == root)

@@ -3,7 +3,6 @@
 // text boxes. The lists read the file system here; how they follow one
 // another (the change handlers) is the main window's.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,11 +64,9 @@ struct FilePanel {
     std::vector<std::string> files;
     int fileIndex = -1;
 
-    // Gives the drive roots; tests replace it.
-    std::function<std::vector<std::string>()> listDriveRoots = systemDriveRoots;
-
-    // Reads the drive list again, keeping each remaining drive's folder.
-    void readDrives();
+    // Takes these drive roots as the drive list, keeping each remaining
+    // drive's folder.
+    void readDrives(const std::vector<std::string>& roots);
     // The drive that holds `folder` (the one with the longest root), or -1.
     int driveOf(const std::string& folder) const;
     // Shows `folder` in the folder list and remembers it as its drive's

@@ -1,139 +1,120 @@
-// The frame list: select, rename (in the name field's change), add, copy,
-// delete, clear, and the time field.
+#include "frames/frame_list.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
-#include "app/main_window.h"
 #include "frames/frame_entry.h"
-#include "name/number_text.h"
 
 namespace gly {
-namespace {
 
-const std::string kListFullMessage = "The frame list is full: it holds at most 1001 frames.";
-
-}  // namespace
-
-int MainWindow::selectedCount() const {
-    return static_cast<int>(std::count(selected.begin(), selected.end(), true));
+ClickKind clickKindFor(FramePointer pointer, bool shift, bool ctrl) {
+    if (shift)
+        return ClickKind::Range;
+    if (ctrl && pointer == FramePointer::Mouse)
+        return ClickKind::Toggle;
+    return ClickKind::Plain;
 }
 
-void MainWindow::RenumberFrames() {
-    for (int i = 0; i < frameCount(); ++i) {
-        entries[i] = MakeFrameEntry(i + 1, FrameEntryToName(entries[i]));
+std::string FrameList::name(int position) const {
+    return FrameEntryToName(entries_[position]);
+}
+
+int FrameList::selectedCount() const {
+    return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+void FrameList::rename(int position, const std::string& name) {
+    entries_[position] = MakeFrameEntry(position + 1, name);
+}
+
+void FrameList::renumber() {
+    for (int i = 0; i < count(); ++i) rename(i, name(i));
+}
+
+void FrameList::setTime(int slot, TimeSlot time) {
+    times_[slot] = time;
+}
+
+void FrameList::setSelectedTimes(TimeSlot time) {
+    for (int i = 0; i < count(); ++i) {
+        if (selected_[i])
+            times_[i] = time;
     }
 }
 
-void MainWindow::lstframes_Click() {
-    if (listIndex < 0) return;
-    const std::string name = FrameEntryToName(entries[listIndex]);
-    txtNamestring.set(name);
-    txttime.set(frameTimes[listIndex] ? signedNumberText(*frameTimes[listIndex]) : "");
-    ShowNameInCells(name);
+void FrameList::insert(int position, std::string entry, TimeSlot time) {
+    entries_.insert(entries_.begin() + position, std::move(entry));
+    selected_.insert(selected_.begin() + position, false);
+    std::move_backward(times_.begin() + position, times_.begin() + count() - 1,
+                       times_.begin() + count());
+    times_[position] = time;
 }
 
-void MainWindow::makeFrameCurrent(int index) {
-    std::fill(selected.begin(), selected.end(), false);
-    listIndex = index;
-    if (index >= 0) {
-        selected[index] = true;
-        selectionAnchor_ = index;
+void FrameList::remove(int position) {
+    std::move(times_.begin() + position + 1, times_.begin() + count(), times_.begin() + position);
+    entries_.erase(entries_.begin() + position);
+    selected_.erase(selected_.begin() + position);
+    current_ = -1;
+}
+
+void FrameList::move(int from, int to) {
+    for (int i = from; i < to; ++i) {
+        std::swap(entries_[i], entries_[i + 1]);
+        std::swap(times_[i], times_[i + 1]);
     }
-    lstframes_Click();
+    for (int i = from; i > to; --i) {
+        std::swap(entries_[i], entries_[i - 1]);
+        std::swap(times_[i], times_[i - 1]);
+    }
 }
 
-void MainWindow::userClicksFrame(int index, ClickKind kind) {
-    if (index < 0 || index >= frameCount()) return;
+void FrameList::reverse(int first, int last) {
+    std::reverse(entries_.begin() + first, entries_.begin() + last + 1);
+}
+
+void FrameList::clear() {
+    entries_.clear();
+    selected_.clear();
+    current_ = -1;
+    anchor_ = -1;
+}
+
+void FrameList::replace(std::vector<std::string> entries, std::span<const TimeSlot> times) {
+    clear();
+    entries_ = std::move(entries);
+    selected_.assign(entries_.size(), false);
+    std::copy(times.begin(), times.end(), times_.begin());
+}
+
+void FrameList::makeCurrent(int position) {
+    std::fill(selected_.begin(), selected_.end(), false);
+    current_ = position;
+    if (position >= 0) {
+        selected_[position] = true;
+        anchor_ = position;
+    }
+}
+
+void FrameList::click(int position, ClickKind kind) {
     switch (kind) {
         case ClickKind::Plain:
-            std::fill(selected.begin(), selected.end(), false);
-            selected[index] = true;
-            selectionAnchor_ = index;
+            std::fill(selected_.begin(), selected_.end(), false);
+            selected_[position] = true;
+            anchor_ = position;
             break;
         case ClickKind::Toggle:
-            selected[index] = !selected[index];
-            selectionAnchor_ = index;
+            selected_[position] = !selected_[position];
+            anchor_ = position;
             break;
         case ClickKind::Range: {
-            const int anchor = selectionAnchor_ >= 0 && selectionAnchor_ < frameCount() ? selectionAnchor_ : index;
-            std::fill(selected.begin(), selected.end(), false);
-            for (int i = std::min(anchor, index); i <= std::max(anchor, index); ++i) selected[i] = true;
+            const int anchor = anchor_ >= 0 && anchor_ < count() ? anchor_ : position;
+            std::fill(selected_.begin(), selected_.end(), false);
+            for (int i = std::min(anchor, position); i <= std::max(anchor, position); ++i)
+                selected_[i] = true;
             break;
         }
     }
-    listIndex = index;
-    lstframes_Click();
-}
-
-void MainWindow::insertEntry(int pos, const std::string& entry, TimeSlot time) {
-    entries.insert(entries.begin() + pos, entry);
-    selected.insert(selected.begin() + pos, false);
-    std::move_backward(frameTimes.begin() + pos, frameTimes.begin() + frameCount() - 1,
-                       frameTimes.begin() + frameCount());
-    frameTimes[pos] = time;
-}
-
-void MainWindow::cmdAddframe_Click() {
-    if (frameCount() >= kMaxFrames) {
-        dialogs().message(kListFullMessage);
-        return;
-    }
-    const int pos = listIndex + 1;
-    insertEntry(pos, MakeFrameEntry(pos + 1, ""), kDefaultFrameTime);
-    makeFrameCurrent(pos);
-    RenumberFrames();
-}
-
-void MainWindow::cmdcopy_Click() {
-    if (listIndex < 0) return;
-    if (frameCount() >= kMaxFrames) {
-        dialogs().message(kListFullMessage);
-        return;
-    }
-    const int pos = listIndex + 1;
-    insertEntry(pos, entries[pos - 1], frameTimes[pos - 1]);
-    makeFrameCurrent(pos);
-    RenumberFrames();
-}
-
-void MainWindow::Command1_Click() {
-    if (listIndex < 0) return;
-    const int k = listIndex;
-    int target = std::abs(k - 1);
-    std::move(frameTimes.begin() + k + 1, frameTimes.begin() + frameCount(), frameTimes.begin() + k);
-    entries.erase(entries.begin() + k);
-    selected.erase(selected.begin() + k);
-    // The list keeps no current frame once its entry is gone.
-    listIndex = -1;
-    RenumberFrames();
-    setFocus(Control::lstframes);
-    if (frameCount() < 1) target = -1;
-    if (frameCount() == 1) target = 0;
-    if (target >= 0) makeFrameCurrent(target);
-}
-
-void MainWindow::mnuclearlist_Click() {
-    entries.clear();
-    selected.clear();
-    listIndex = -1;
-    selectionAnchor_ = -1;
-}
-
-void MainWindow::txttime_Change() {
-    if (listIndex < 0) return;
-    const double time = leadingNumber(txttime.get());
-    for (int i = 0; i < frameCount(); ++i) {
-        if (selected[i]) frameTimes[i] = time;
-    }
-}
-
-void MainWindow::txttime_LostFocus() {
-    const std::string& text = txttime.get();
-    if (!text.empty() && leadingNumber(text) < kMinimumTime) {
-        dialogs().message(kMinimumMessage);
-        txttime.set("3");
-    }
+    current_ = position;
 }
 
 }  // namespace gly

@@ -6,7 +6,7 @@ std::ostream& operator<<(std::ostream& os, const Cell& cell) {
     return os << '[' << cell.text << '|' << cell.colour << ']';
 }
 
-void showNameInCells(std::string text, CellWriter& cells) {
+void writeNameIntoCells(std::string text, CellWriter& cells) {
     const std::string s = "^7" + text;
     enum class State { Normal, CaretSeen, Code };
     State state = State::Normal;
@@ -43,7 +43,7 @@ void showNameInCells(std::string text, CellWriter& cells) {
     }
 }
 
-std::string cellsToText(const Cells& cells) {
+std::string nameTextOfCells(const Cells& cells) {
     int last = kWhite;
     std::string out;
     for (const Cell& c : cells) {
@@ -59,8 +59,8 @@ std::string cellsToText(const Cells& cells) {
 
 std::string cellFormOf(const std::string& text) {
     PlainCells plain;
-    showNameInCells(text, plain);
-    return cellsToText(plain.cells);
+    writeNameIntoCells(text, plain);
+    return nameTextOfCells(plain.cells);
 }
 
 }  // namespace gly

@@ -29,7 +29,7 @@ void FocusTracker::trackPart(QWidget* part, Control control) {
 }
 
 void FocusTracker::apply() {
-    const auto found = widgetOf_.find(core_.focus);
+    const auto found = widgetOf_.find(core_.state().focus);
     if (found == widgetOf_.end())
         return;
     QWidget* widget = found->second;

@@ -82,10 +82,8 @@ void FrameListGroup::connectList() {
     connect(list_, &FrameListWidget::pressed, this,
             [this, &core](int row, int button, Qt::KeyboardModifiers modifiers) {
                 run([&core, row, button, modifiers] {
-                    if (button == kLeftButton && row >= 0) {
-                        core.userClicksFrame(row, clickKindOf(modifiers));
-                    }
-                    core.lstframes_MouseDown(button);
+                    core.userPressesList(row, button, modifiers & Qt::ShiftModifier,
+                                         modifiers & Qt::ControlModifier);
                 });
             });
     connect(list_, &FrameListWidget::draggedOver, this,
@@ -95,9 +93,10 @@ void FrameListGroup::connectList() {
     });
     connect(list_, &FrameListWidget::keyMoved, this,
             [this, &core](int row, Qt::KeyboardModifiers modifiers) {
-                const ClickKind kind =
-                    modifiers & Qt::ShiftModifier ? ClickKind::Range : ClickKind::Plain;
-                run([&core, row, kind] { core.userClicksFrame(row, kind); });
+                run([&core, row, modifiers] {
+                    core.userMovesInList(row, modifiers & Qt::ShiftModifier,
+                                         modifiers & Qt::ControlModifier);
+                });
             });
 }
 
@@ -138,19 +137,20 @@ QLineEdit* FrameListGroup::addTextBox(const char* name, const QFont& font, int l
 
 void FrameListGroup::refresh() {
     const MainWindow& core = context_.core;
-    list_->showFrames(core.entries, core.selected, core.listIndex);
-    showText(name_, core.txtNamestring.get());
-    showText(time_, core.txttime.get());
-    showText(fxValue_, core.fxvalue);
-    showCaption(fxLabel_, core.fxlabel);
-    const QStringList captions = captionsOf(core.effectEntries);
+    const FrameList& frames = core.state().frames;
+    list_->showFrames(frames.entries(), frames.selection(), frames.current());
+    showText(name_, core.state().txtNamestring.get());
+    showText(time_, core.state().txttime.get());
+    showText(fxValue_, core.state().fxvalue);
+    showCaption(fxLabel_, core.state().fxlabel);
+    const QStringList captions = captionsOf(core.state().effectEntries);
     const QSignalBlocker blocker(effects_);
     if (itemsOf(*effects_) != captions) {
         effects_->clear();
         effects_->addItems(captions);
     }
-    if (effects_->currentIndex() != core.effectIndex)
-        effects_->setCurrentIndex(core.effectIndex);
+    if (effects_->currentIndex() != core.state().effectIndex)
+        effects_->setCurrentIndex(core.state().effectIndex);
 }
 
 }  // namespace gly

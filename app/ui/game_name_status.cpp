@@ -32,9 +32,7 @@ GameNameStatus::GameNameStatus(QWidget* parent) : QLabel(parent) {
 }
 
 void GameNameStatus::refresh(const MainWindow& core) {
-    std::optional<std::string> name;
-    if (core.listIndex >= 0)
-        name = core.txtNamestring.get();
+    const std::optional<std::string> name = core.checkedName();
     if (name == checkedName_)
         return;
     checkedName_ = name;

@@ -86,11 +86,11 @@ void MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* cap
 void MainWindowView::buildTimers() {
     timers_ = {
         new TimerDriver(
-            core_.tmrbox, runner_, [this] { core_.tmrbox_Timer(); }, this),
+            core_.state().tmrbox, runner_, [this] { core_.tmrbox_Timer(); }, this),
         new TimerDriver(
-            core_.tmrFlash, runner_, [this] { core_.tmrFlash_Timer(); }, this),
+            core_.state().tmrFlash, runner_, [this] { core_.tmrFlash_Timer(); }, this),
         new TimerDriver(
-            core_.tmrplay, runner_, [this] { core_.tmrplay_Timer(); }, this),
+            core_.state().tmrplay, runner_, [this] { core_.tmrplay_Timer(); }, this),
     };
 }
 
@@ -115,11 +115,11 @@ void MainWindowView::refresh() {
 
 void MainWindowView::showWindowState() {
     // The caption ends with a frameset's file name.
-    const QString caption = fromFileSystemText(core_.caption);
+    const QString caption = fromFileSystemText(core_.state().caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
     // The menu bar above the client area and the status bar below it.
-    const QSize size(pixelsOfTwips(core_.windowWidth), menuBar()->sizeHint().height() +
+    const QSize size(pixelsOfTwips(core_.state().windowWidth), menuBar()->sizeHint().height() +
                                                            pixelsOfTwips(kClientHeight) +
                                                            statusBar()->sizeHint().height());
     if (this->size() != size || minimumSize() != size)

@@ -46,10 +46,10 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
 void NameEditorView::refresh() {
     const MainWindow& core = context_.core;
     for (int i = 0; i < kCellCount; ++i) {
-        cells_[i]->showCell(core.cellText[i].get(), kPaletteRgb[core.cellColour[i]],
-                            core.cellBorder[i] == 1);
+        cells_[i]->showCell(core.state().cellText[i].get(), kPaletteRgb[core.state().cellColour[i]],
+                            core.state().cellBorder[i] == 1);
     }
-    showColour(preview_, QPalette::WindowText, core.lblPreviewColour);
+    showColour(preview_, QPalette::WindowText, core.state().lblPreviewColour);
 }
 
 }  // namespace gly

@@ -35,7 +35,7 @@ PaletteView::PaletteView(ViewContext context, QWidget* window)
 }
 
 void PaletteView::refresh() {
-    preview_->showColour(kPaletteRgb[context_.core.colpreview]);
+    preview_->showColour(kPaletteRgb[context_.core.state().colpreview]);
 }
 
 }  // namespace gly

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include "app/main_window.h"
 #include "app/ui/text_edge.h"
 
 namespace gly {
@@ -16,7 +17,7 @@ ScoreboardPicture::ScoreboardPicture(QWidget* parent) : QLabel(parent) {
 
 void ScoreboardPicture::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Backspace) {
-        emit typed(8);
+        emit typed(kBackspaceKey);
         return;
     }
     // Delete gives no character; its key text is the DEL control code.

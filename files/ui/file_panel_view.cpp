@@ -102,7 +102,7 @@ void FilePanelView::buildBoxesAndButtons(QWidget* window) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsPath(typed); });
     });
     connect(path_, &QLineEdit::returnPressed, this,
-            [this, &core] { run([&core] { core.txtpath_KeyPress(13); }); });
+            [this, &core] { run([&core] { core.txtpath_KeyPress(kEnterKey); }); });
 
     fileName_ = new QLineEdit(window);
     fileName_->setObjectName(QStringLiteral("txtfilename"));
@@ -130,7 +130,7 @@ void FilePanelView::buildBoxesAndButtons(QWidget* window) {
 }
 
 void FilePanelView::refresh() {
-    const FilePanel& panel = context_.core.filePanel;
+    const FilePanel& panel = context_.core.state().filePanel;
     showDrives();
     showFolders();
     showFiles();
@@ -140,7 +140,7 @@ void FilePanelView::refresh() {
 }
 
 void FilePanelView::showDrives() {
-    const FilePanel& panel = context_.core.filePanel;
+    const FilePanel& panel = context_.core.state().filePanel;
     std::vector<std::string> labels;
     for (const Drive& drive : panel.drives) labels.push_back(drive.label);
     const QSignalBlocker blocker(drives_);
@@ -154,7 +154,7 @@ void FilePanelView::showDrives() {
 }
 
 void FilePanelView::showFolders() {
-    const FilePanel& panel = context_.core.filePanel;
+    const FilePanel& panel = context_.core.state().filePanel;
     if (sameRows(panel.folderRows, shownFolders_))
         return;
     const QSignalBlocker blocker(folders_);
@@ -175,7 +175,7 @@ void FilePanelView::showFolders() {
 }
 
 void FilePanelView::showFiles() {
-    const FilePanel& panel = context_.core.filePanel;
+    const FilePanel& panel = context_.core.state().filePanel;
     const QSignalBlocker blocker(files_);
     if (panel.files != shownFiles_) {
         files_->clear();

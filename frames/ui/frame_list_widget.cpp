@@ -55,14 +55,6 @@ class IconRoomDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ClickKind clickKindOf(Qt::KeyboardModifiers modifiers) {
-    if (modifiers & Qt::ShiftModifier)
-        return ClickKind::Range;
-    if (modifiers & Qt::ControlModifier)
-        return ClickKind::Toggle;
-    return ClickKind::Plain;
-}
-
 FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("lstframes"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);

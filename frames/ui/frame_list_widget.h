@@ -14,9 +14,6 @@
 
 namespace gly {
 
-// How a click with these keys held changes the extended selection.
-ClickKind clickKindOf(Qt::KeyboardModifiers modifiers);
-
 class FrameListWidget : public QListWidget {
     Q_OBJECT
   public:

@@ -18,7 +18,7 @@ protected:
     void SetUp() override { w.focusMovedTo(Control::Picture1); }
     std::string cellTexts() const {
         std::string out;
-        for (const auto& c : w.cellText) out += c.get().empty() ? "_" : c.get();
+        for (const auto& c : w.state().cellText) out += c.get().empty() ? "_" : c.get();
         return out;
     }
     StartedWindow started;
@@ -27,11 +27,11 @@ protected:
 
 TEST_F(CellEditor, TypingSixteenCharactersFillsTheCellsAndKeepsTheCursorOnTheLast) {
     started.type("ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(w.txtNamestring.get(), "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(w.cursorCell, 15);
+    EXPECT_EQ(w.state().txtNamestring.get(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(w.state().cursorCell, 15);
     started.type("Z");
-    EXPECT_EQ(w.txtNamestring.get(), "ABCDEFGHIJKLMNOZ");
-    EXPECT_EQ(w.cursorCell, 15);
+    EXPECT_EQ(w.state().txtNamestring.get(), "ABCDEFGHIJKLMNOZ");
+    EXPECT_EQ(w.state().cursorCell, 15);
 }
 
 TEST_F(CellEditor, BackspaceCases) {
@@ -56,8 +56,8 @@ TEST_F(CellEditor, BackspaceCases) {
         fresh.type(c.typed);
         if (c.clickCell >= 0) win.Label6_Click(c.clickCell);
         win.Picture1_KeyPress(8);
-        EXPECT_EQ(win.txtNamestring.get(), c.name) << c.what;
-        EXPECT_EQ(win.cursorCell, c.cursor) << c.what;
+        EXPECT_EQ(win.state().txtNamestring.get(), c.name) << c.what;
+        EXPECT_EQ(win.state().cursorCell, c.cursor) << c.what;
     }
 }
 
@@ -65,9 +65,9 @@ TEST_F(CellEditor, ClickOnAnEmptyCellThenTypingAppendsToTheName) {
     started.type("ab");
     w.Label6_Click(9);
     started.type("x");
-    EXPECT_EQ(w.txtNamestring.get(), "abx");
+    EXPECT_EQ(w.state().txtNamestring.get(), "abx");
     EXPECT_EQ(cellTexts(), "abx_____________");
-    EXPECT_EQ(w.cursorCell, 10);
+    EXPECT_EQ(w.state().cursorCell, 10);
 }
 
 TEST_F(CellEditor, ClickOnACellTakesItsColourIntoThePreviewUnlessEmpty) {
@@ -75,26 +75,26 @@ TEST_F(CellEditor, ClickOnACellTakesItsColourIntoThePreviewUnlessEmpty) {
     started.type("a");
     w.picolor_Click(kBlue);
     w.Label6_Click(0);
-    EXPECT_EQ(w.colpreview, kRed);
+    EXPECT_EQ(w.state().colpreview, kRed);
     w.Label6_Click(5);
-    EXPECT_EQ(w.colpreview, kRed);
-    EXPECT_EQ(w.editorFocused, 1);
+    EXPECT_EQ(w.state().colpreview, kRed);
+    EXPECT_EQ(w.state().editorFocused, 1);
 }
 
 TEST_F(CellEditor, ACharacterInAnotherColourGetsCodesAroundIt) {
     started.type("ab");
     w.Label6_Click(1);
-    w.colpreview = kRed;
+    WindowArrangement::setPreviewColour(w, kRed);
     started.type("x");
-    EXPECT_EQ(w.txtNamestring.get(), "a^1x");
+    EXPECT_EQ(w.state().txtNamestring.get(), "a^1x");
 
     StartedWindow other;
     other.window.focusMovedTo(Control::Picture1);
     other.type("abc");
     other.window.Label6_Click(0);
-    other.window.colpreview = kRed;
+    WindowArrangement::setPreviewColour(other.window, kRed);
     other.type("x");
-    EXPECT_EQ(other.window.txtNamestring.get(), "^1x^7bc");
+    EXPECT_EQ(other.window.state().txtNamestring.get(), "^1x^7bc");
 }
 
 TEST_F(CellEditor, RetypingTheSameCharacterInAnotherColourDoesNotRebuildTheName) {
@@ -102,40 +102,40 @@ TEST_F(CellEditor, RetypingTheSameCharacterInAnotherColourDoesNotRebuildTheName)
     w.makeFrameCurrent(0);
     w.focusMovedTo(Control::Picture1);
     w.Label6_Click(0);
-    w.colpreview = kRed;
+    WindowArrangement::setPreviewColour(w, kRed);
     started.type("a");
-    EXPECT_EQ(w.txtNamestring.get(), "ab");
-    EXPECT_EQ(w.cellColour[0], kRed);
+    EXPECT_EQ(w.state().txtNamestring.get(), "ab");
+    EXPECT_EQ(w.state().cellColour[0], kRed);
     EXPECT_EQ(started.names(), (std::vector<std::string>{"ab"}));
 }
 
 TEST_F(CellEditor, ATypedCaretBeforeACharacterBecomesAColourCode) {
     started.type("^");
-    EXPECT_EQ(w.txtNamestring.get(), "^");
+    EXPECT_EQ(w.state().txtNamestring.get(), "^");
     started.type("1");
     // «^1» is a red code: emptying the caret cell reads the red 1 back.
-    EXPECT_EQ(w.txtNamestring.get(), "^11");
+    EXPECT_EQ(w.state().txtNamestring.get(), "^11");
     EXPECT_EQ(cellTexts(), "1_______________");
-    EXPECT_EQ(w.cellColour[0], kRed);
+    EXPECT_EQ(w.state().cellColour[0], kRed);
 }
 
 TEST_F(CellEditor, ControlCharactersAreNotStored) {
     started.type("a");
     for (int code : {13, 27, 10, 1, 31}) w.Picture1_KeyPress(code);
-    EXPECT_EQ(w.txtNamestring.get(), "a");
-    EXPECT_EQ(w.cursorCell, 1);
+    EXPECT_EQ(w.state().txtNamestring.get(), "a");
+    EXPECT_EQ(w.state().cursorCell, 1);
 }
 
 TEST_F(CellEditor, TheNameFieldWritesTheCurrentFrameAndTheCellsButKeepsWhatWasTyped) {
     started.makeFrames({"x", "y"});
     w.makeFrameCurrent(1);
     w.focusMovedTo(Control::txtNamestring);
-    ASSERT_EQ(w.editorFocused, 0);
+    ASSERT_EQ(w.state().editorFocused, 0);
     w.userEditsName("^1a^2 b");
-    EXPECT_EQ(w.txtNamestring.get(), "^1a^2 b");
-    EXPECT_EQ(w.entries[1], MakeFrameEntry(2, "^1a^2 b"));
+    EXPECT_EQ(w.state().txtNamestring.get(), "^1a^2 b");
+    EXPECT_EQ(w.state().frames.entries()[1], MakeFrameEntry(2, "^1a^2 b"));
     EXPECT_EQ(cellTexts(), "a b_____________");
-    EXPECT_EQ(w.entries[0], MakeFrameEntry(1, "x"));
+    EXPECT_EQ(w.state().frames.entries()[0], MakeFrameEntry(1, "x"));
 }
 
 TEST_F(CellEditor, WithNoCurrentFrameTheNameFieldOnlyChangesTheCells) {
@@ -151,12 +151,12 @@ TEST_F(CellEditor, TheCursorBorderBlinksWhileFocusedOnly) {
     std::vector<int> borders;
     for (int tick = 0; tick < 4; ++tick) {
         w.tmrbox_Timer();
-        borders.push_back(w.cellBorder[2]);
+        borders.push_back(w.state().cellBorder[2]);
     }
     EXPECT_EQ(borders, (std::vector<int>{1, 0, 1, 0}));
     w.focusMovedTo(Control::txttime);
     w.tmrbox_Timer();
-    EXPECT_EQ(w.cellBorder[2], 0);
+    EXPECT_EQ(w.state().cellBorder[2], 0);
 }
 
 // Carets can make the cells and the name field alternate without end; the
@@ -166,7 +166,7 @@ TEST_F(CellEditor, TheCaretCyclesEnd) {
     started.type("a^");
     w.Label6_Click(0);
     w.Picture1_KeyPress(8);
-    EXPECT_EQ(w.cursorCell, 0);
+    EXPECT_EQ(w.state().cursorCell, 0);
 
     // A caret typed into a cell with empty cells before it.
     StartedWindow other;
@@ -192,9 +192,9 @@ TEST_F(CellEditor, ALongRandomTypingSessionEnds) {
         } else {
             w.Picture1_KeyPress(static_cast<unsigned char>(alphabet[rng() % alphabet.size()]));
         }
-        ASSERT_GE(w.cursorCell, 0);
-        ASSERT_LE(w.cursorCell, 15);
-        ASSERT_EQ(w.entries[0], MakeFrameEntry(1, w.txtNamestring.get()));
+        ASSERT_GE(w.state().cursorCell, 0);
+        ASSERT_LE(w.state().cursorCell, 15);
+        ASSERT_EQ(w.state().frames.entries()[0], MakeFrameEntry(1, w.state().txtNamestring.get()));
     }
 }
 

@@ -20,7 +20,7 @@ std::string describe(const Cells& cells) {
 Cells shown(const std::string& text) {
     PlainCells plain;
     for (auto& c : plain.cells) c = Cell{"W", kBlack};  // anything: every cell is rewritten
-    showNameInCells(text, plain);
+    writeNameIntoCells(text, plain);
     return plain.cells;
 }
 
@@ -34,7 +34,7 @@ Cells cellsOf(std::initializer_list<Cell> first, int restColour = kWhite) {
 
 constexpr int R = 0, G = 1, B = 3, M = 5, W = kWhite, K = kBlack;
 
-TEST(ShowNameInCells, ShowsTextsAsTheirCells) {
+TEST(WriteNameIntoCells, ShowsTextsAsTheirCells) {
     struct Case {
         std::string text;
         Cells cells;
@@ -54,7 +54,7 @@ TEST(ShowNameInCells, ShowsTextsAsTheirCells) {
     }
 }
 
-TEST(ShowNameInCells, ShowsOnlyTheFirstSixteenVisibleCharacters) {
+TEST(WriteNameIntoCells, ShowsOnlyTheFirstSixteenVisibleCharacters) {
     const Cells cells = shown("ABCDEFGHIJKLMNOP^1QRST");
     std::string texts;
     for (const Cell& c : cells) texts += c.text;
@@ -62,7 +62,7 @@ TEST(ShowNameInCells, ShowsOnlyTheFirstSixteenVisibleCharacters) {
     EXPECT_EQ(cells[15].colour, W) << "a code after the sixteenth character is not read";
 }
 
-TEST(CellsToText, WritesTheCanonicalForm) {
+TEST(NameTextOfCells, WritesTheCanonicalForm) {
     struct Case {
         Cells cells;
         std::string text;
@@ -76,7 +76,7 @@ TEST(CellsToText, WritesTheCanonicalForm) {
         {cellsOf({{"x", K}}, K), "^8x"},
         {cellsOf({{"a", R}, {" ", R}, {"b", G}}), "^1a ^2b"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cellsToText(c.cells), c.text) << describe(c.cells);
+    for (const auto& c : cases) EXPECT_EQ(nameTextOfCells(c.cells), c.text) << describe(c.cells);
 }
 
 TEST(CellForm, IsWhatTheCellsGiveBack) {

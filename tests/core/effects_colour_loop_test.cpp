@@ -74,11 +74,11 @@ using ColourLoops = EffectsTest;
 
 TEST_F(ColourLoops, BlocksFollowTheWorkedExamples) {
     for (const LoopCase& c : kLoopCases) {
-        SCOPED_TRACE(kEffectNames[c.effect] + " on " + c.label);
+        SCOPED_TRACE(effectName(c.effect) + " on " + c.label);
         EXPECT_EQ(applyTo({c.start}, 0, c.effect), joined({{c.start}, c.newFrames}));
         EXPECT_TRUE(numberedInOrder());
-        EXPECT_EQ(window.txtNamestring.get(), c.newFrames.back());
-        EXPECT_EQ(window.editorFocused, 0);
+        EXPECT_EQ(window.state().txtNamestring.get(), c.newFrames.back());
+        EXPECT_EQ(window.state().editorFocused, 0);
     }
 }
 

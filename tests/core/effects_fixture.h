@@ -8,22 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "app/effect_table.h"
 #include "effects/random_source.h"
 #include "fakes.h"
 
 namespace gly::testing {
 
-// The effect selector's indexes.
-enum Effect {
-    kRightScrollOn,
-    kRightScrollOff,
-    kLeftScrollOn,
-    kLeftScrollOff,
-    kLeftColourLoop,
-    kRightColourLoop,
-    kReintegrate,
-    kDisintegrate,
-};
+// The effect selector's indexes, found by the effects' names.
+using Effect = int;
+inline constexpr Effect kRightScrollOn = indexOfEffect("Right scroll on");
+inline constexpr Effect kRightScrollOff = indexOfEffect("Right scroll off");
+inline constexpr Effect kLeftScrollOn = indexOfEffect("Left scroll on");
+inline constexpr Effect kLeftScrollOff = indexOfEffect("Left scroll off");
+inline constexpr Effect kLeftColourLoop = indexOfEffect("Left colour loop");
+inline constexpr Effect kRightColourLoop = indexOfEffect("Right colour loop");
+inline constexpr Effect kReintegrate = indexOfEffect("Reintegrate");
+inline constexpr Effect kDisintegrate = indexOfEffect("Disintegrate");
+
+// The name the selector shows for an effect.
+inline std::string effectName(Effect effect) {
+    return std::string(kEffects[effect].name);
+}
 
 using Texts = std::vector<std::string>;
 
@@ -61,7 +66,7 @@ class EffectsTest : public ::testing::Test {
         std::vector<double> times;
         for (size_t i = 0; i < names.size(); ++i) times.push_back(10.0 * (i + 1));
         started.makeFrames(names, times);
-        window.editorFocused = 0;
+        window.Picture1_LostFocus();
         window.makeFrameCurrent(start);
         return apply(effect);
     }
@@ -81,7 +86,7 @@ class EffectsTest : public ::testing::Test {
     // Whether every entry carries its position's number.
     bool numberedInOrder() const {
         for (int i = 0; i < window.frameCount(); ++i) {
-            if (window.entries[i].rfind(" " + std::to_string(i + 1) + "  :- ", 0) != 0) {
+            if (window.state().frames.entries()[i].rfind(" " + std::to_string(i + 1) + "  :- ", 0) != 0) {
                 return false;
             }
         }

@@ -63,22 +63,22 @@ using RandomEffects = EffectsTest;
 
 TEST_F(RandomEffects, BlocksFollowTheDrawsAsInTheWorkedExample) {
     for (const DrawCase& c : kDrawCases) {
-        SCOPED_TRACE(kEffectNames[c.effect] + " on " + c.label);
+        SCOPED_TRACE(effectName(c.effect) + " on " + c.label);
         started.random.draws.clear();
         for (int k : c.cellsDrawn) started.random.queueCells({k});
         EXPECT_EQ(applyTo({c.start}, 0, c.effect), c.block);
         EXPECT_TRUE(started.random.draws.empty()) << "every draw is used";
         EXPECT_TRUE(numberedInOrder());
-        EXPECT_EQ(window.listIndex, static_cast<int>(c.block.size()) - 1);
+        EXPECT_EQ(window.state().frames.current(), static_cast<int>(c.block.size()) - 1);
     }
 }
 
 TEST_F(RandomEffects, DisintegrateLeavesTheEditorOnTheDashes) {
     for (int k : kExampleDraws) started.random.queueCells({k});
     applyTo({"^1ab^4cd"}, 0, kDisintegrate);
-    EXPECT_EQ(window.listIndex, 16);
+    EXPECT_EQ(window.state().frames.current(), 16);
     EXPECT_EQ(started.names()[16], "^1ab^4cd");
-    EXPECT_EQ(window.txtNamestring.get(), "^1--^4" + dashes(14));
+    EXPECT_EQ(window.state().txtNamestring.get(), "^1--^4" + dashes(14));
 }
 
 TEST_F(RandomEffects, EmptyStartGivesOneMoreDashPerFrameWhateverTheDraws) {
@@ -89,7 +89,7 @@ TEST_F(RandomEffects, EmptyStartGivesOneMoreDashPerFrameWhateverTheDraws) {
 TEST_F(RandomEffects, AllDashStartMakesNoFrameAndDrawsNothing) {
     for (Effect effect : {kReintegrate, kDisintegrate}) {
         for (const std::string& start : {dashes(16), "^1" + dashes(8) + "^4" + dashes(9)}) {
-            SCOPED_TRACE(kEffectNames[effect] + " on " + start);
+            SCOPED_TRACE(effectName(effect) + " on " + start);
             applyTo({"x", start, "z"}, 1, effect);
             EXPECT_EQ(started.names(), (Texts{"x", start, "z"}));
             EXPECT_EQ(started.times(), (std::vector<double>{10, 20, 30}));
@@ -106,12 +106,12 @@ TEST_F(RandomEffects, EditorFocusedMakesTheSameFrames) {
          {std::pair{"abc", kAbcBreakingUp}, std::pair{"^1ab^4cd", kRedBlueBreakingUp}}) {
         SCOPED_TRACE(start);
         started.makeFrames({start});
-        window.editorFocused = 0;
+        window.Picture1_LostFocus();
         window.makeFrameCurrent(0);
-        window.editorFocused = 1;
+        window.Picture1_GotFocus();
         for (int k : kExampleDraws) started.random.queueCells({k});
         EXPECT_EQ(apply(kReintegrate), block);
-        EXPECT_EQ(window.editorFocused, 1);
+        EXPECT_EQ(window.state().editorFocused, 1);
     }
 }
 

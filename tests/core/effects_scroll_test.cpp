@@ -69,10 +69,10 @@ using ScrollEffects = EffectsTest;
 
 TEST_F(ScrollEffects, BlocksFollowTheWorkedExamples) {
     for (const BlockCase& c : kScrollCases) {
-        SCOPED_TRACE(kEffectNames[c.effect] + " on " + c.label);
+        SCOPED_TRACE(effectName(c.effect) + " on " + c.label);
         EXPECT_EQ(applyTo({c.start}, 0, c.effect), c.block);
         EXPECT_TRUE(numberedInOrder());
-        EXPECT_EQ(window.listIndex, 16);
+        EXPECT_EQ(window.state().frames.current(), 16);
     }
 }
 
@@ -91,23 +91,23 @@ TEST_F(ScrollEffects, EditorShowsTheLastFrameMade) {
         {kLeftScrollOff, "----", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(kEffectNames[c.effect]);
+        SCOPED_TRACE(effectName(c.effect));
         applyTo({"ab^4cd"}, 0, c.effect);
-        EXPECT_EQ(window.txtNamestring.get(), c.shown);
-        EXPECT_EQ(cellsToText(window.cells()), c.shown);
-        EXPECT_EQ(window.editorFocused, c.editorFocusedAfter);
+        EXPECT_EQ(window.state().txtNamestring.get(), c.shown);
+        EXPECT_EQ(nameTextOfCells(window.cells()), c.shown);
+        EXPECT_EQ(window.state().editorFocused, c.editorFocusedAfter);
     }
 }
 
 TEST_F(ScrollEffects, LeftScrollsLeaveEditorFocusedAtOne) {
     for (Effect effect : {kLeftScrollOn, kLeftScrollOff}) {
-        SCOPED_TRACE(kEffectNames[effect]);
+        SCOPED_TRACE(effectName(effect));
         started.makeFrames({"abc"});
-        window.editorFocused = 0;
+        window.Picture1_LostFocus();
         window.makeFrameCurrent(0);
-        window.editorFocused = 1;
+        window.Picture1_GotFocus();
         apply(effect);
-        EXPECT_EQ(window.editorFocused, 1);
+        EXPECT_EQ(window.state().editorFocused, 1);
         EXPECT_EQ(window.frameCount(), 17);
     }
 }
@@ -127,9 +127,9 @@ TEST_F(ScrollEffects, RightScrollOnWritesTheCellsBackWhileEditorFocused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         started.makeFrames({c.start});
-        window.editorFocused = 0;
+        window.Picture1_LostFocus();
         window.makeFrameCurrent(0);
-        window.editorFocused = 1;
+        window.Picture1_GotFocus();
         const Texts names = apply(kRightScrollOn);
         ASSERT_EQ(names.size(), 17u);
         EXPECT_EQ(names[0], c.start);

@@ -9,10 +9,12 @@ namespace {
 using EffectSelection = EffectsTest;
 
 TEST_F(EffectSelection, StartUpShowsTheFirstEffectAndSpeedFive) {
-    EXPECT_EQ(window.effectEntries, Texts(kEffectNames.begin(), kEffectNames.end()));
-    EXPECT_EQ(window.effectEntries[window.effectIndex], "Right scroll on");
-    EXPECT_EQ(window.fxvalue, "5");
-    EXPECT_EQ(window.fxlabel, "Speed");
+    EXPECT_EQ(window.state().effectEntries,
+              (Texts{"Right scroll on", "Right scroll off", "Left scroll on", "Left scroll off",
+                     "Left colour loop", "Right colour loop", "Reintegrate", "Disintegrate"}));
+    EXPECT_EQ(window.state().effectEntries[window.state().effectIndex], "Right scroll on");
+    EXPECT_EQ(window.state().fxvalue, "5");
+    EXPECT_EQ(window.state().fxlabel, "Speed");
 }
 
 TEST_F(EffectSelection, LeavingTheValueBoxBelowThreeSetsThree) {
@@ -38,7 +40,7 @@ TEST_F(EffectSelection, LeavingTheValueBoxBelowThreeSetsThree) {
         window.userEditsFxValue(c.typed);
         window.focusMovedTo(Control::fxapply);
         EXPECT_EQ(started.dialogs.messages, c.messages);
-        EXPECT_EQ(window.fxvalue, c.left);
+        EXPECT_EQ(window.state().fxvalue, c.left);
     }
 }
 
@@ -121,7 +123,7 @@ TEST_F(ApplyRefusal, BlockMustFitInTheList) {
 TEST_F(EffectsTest, BlockGoesBetweenTheStartFrameAndTheNextOne) {
     for (int e = kRightScrollOn; e <= kDisintegrate; ++e) {
         const auto effect = static_cast<Effect>(e);
-        SCOPED_TRACE(kEffectNames[effect]);
+        SCOPED_TRACE(effectName(effect));
         started.random.draws.clear();
         queueProgramDraws();
         const Texts alone = applyTo({"^1ab^4cd"}, 0, effect);
@@ -145,7 +147,7 @@ TEST_F(EffectsTest, EveryFrameOfTheBlockTakesTheFxValueAsItsTime) {
     };
     for (const Case& c : {Case{"12.5", 12.5}, Case{"", 0}}) {
         for (int e = kRightScrollOn; e <= kDisintegrate; ++e) {
-            SCOPED_TRACE(kEffectNames[e] + " with FX value \"" + c.fxvalue + "\"");
+            SCOPED_TRACE(effectName(e) + " with FX value \"" + c.fxvalue + "\"");
             queueProgramDraws();
             window.userEditsFxValue(c.fxvalue);
             applyTo({"abc"}, 0, static_cast<Effect>(e));

@@ -39,29 +39,31 @@ std::filesystem::path withSettings(const std::filesystem::path& folder) {
 }  // namespace
 
 StartedWindow::StartedWindow()
-    : window(Ports{dialogs, random, process, withSettings(folder.path())}) {
+    : window(Ports{dialogs, random, process, withSettings(folder.path()), plainSearchRunner(),
+                   [this] { return driveRoots; }}) {
     window.Form_Load();
 }
 
 void StartedWindow::makeFrames(const std::vector<std::string>& names,
                                const std::vector<double>& times) {
-    window.mnuclearlist_Click();
+    std::vector<std::string> entries;
+    std::vector<TimeSlot> slots;
     for (size_t i = 0; i < names.size(); ++i) {
-        window.entries.push_back(MakeFrameEntry(static_cast<int>(i) + 1, names[i]));
-        window.selected.push_back(false);
-        window.frameTimes[i] = i < times.size() ? times[i] : 50.0;
+        entries.push_back(MakeFrameEntry(static_cast<int>(i) + 1, names[i]));
+        slots.push_back(i < times.size() ? times[i] : 50.0);
     }
+    window.takeFrames(std::move(entries), slots);
 }
 
 std::vector<std::string> StartedWindow::names() const {
     std::vector<std::string> out;
-    for (const auto& e : window.entries) out.push_back(FrameEntryToName(e));
+    for (const auto& e : window.state().frames.entries()) out.push_back(FrameEntryToName(e));
     return out;
 }
 
 std::vector<double> StartedWindow::times() const {
     std::vector<double> out;
-    for (int i = 0; i < window.frameCount(); ++i) out.push_back(timeOf(window.frameTimes[i]));
+    for (int i = 0; i < window.frameCount(); ++i) out.push_back(timeOf(window.state().frames.times()[i]));
     return out;
 }
 

@@ -85,6 +85,17 @@ private:
 // Creates a small game data file, with the folders it lies in.
 void makeFile(const std::filesystem::path& file);
 
+// Arranges states that a user reaches only through many steps or a
+// hand-edited file, for the tests that start from them.
+struct WindowArrangement {
+    static void setPreviewColour(MainWindow& window, int paletteIndex) {
+        window.colpreview = paletteIndex;
+    }
+    static void setGameFolder(MainWindow& window, const std::string& folder) {
+        window.gameDir = folder;
+    }
+};
+
 // A main window started in a working folder whose gly.cfg names a game folder.
 class StartedWindow {
 public:
@@ -93,6 +104,7 @@ public:
     FakeDialogs dialogs;
     FakeRandom random;
     FakeProcess process;
+    std::vector<std::string> driveRoots{"/"};  // what the file panel's drive list offers
     MainWindow window;
 
     // Builds a list of frames with these names and times (none current).

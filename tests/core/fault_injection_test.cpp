@@ -139,7 +139,6 @@ TEST_P(DiskFillsUp, TheTextWriterReportsAndKeepsTheOldFile) {
 TEST_P(DiskFillsUp, ASaveKeepsTheOldFramesetAndTheList) {
     StartedWindow app;
     MainWindow& window = app.window;
-    window.filePanel.listDriveRoots = [] { return std::vector<std::string>{"/"}; };
     app.makeFrames({"old"});
     window.mnufilesave_Click();
     window.userOpensFolder(disk().string());
@@ -166,7 +165,7 @@ TEST_P(DiskFillsUp, ASaveKeepsTheOldFramesetAndTheList) {
 TEST_P(DiskFillsUp, AnExportKeepsTheOldScriptAndTheList) {
     StartedWindow app;
     MainWindow& window = app.window;
-    window.gameDir = disk().string() + "/";
+    WindowArrangement::setGameFolder(window, disk().string() + "/");
     app.makeFrames({"old"});
     window.mnufileexport_Click();
     const fs::path script = disk() / kScriptFileName;

@@ -56,9 +56,9 @@ struct FilesState {
     bool operator==(const FilesState&) const = default;
 
     static FilesState of(const MainWindow& w) {
-        const FilePanel& p = w.filePanel;
-        return {w.entries,  w.frameTimes,    w.caption,     w.listIndex,
-                w.selected, w.txtNamestring, w.windowWidth, p.cmdopenCaption,
+        const FilePanel& p = w.state().filePanel;
+        return {w.state().frames.entries(),  w.state().frames.times(),    w.state().caption,     w.state().frames.current(),
+                w.state().frames.selection(), w.state().txtNamestring, w.state().windowWidth, p.cmdopenCaption,
                 p.txtpath,  p.txtfilename,   p.dirFolder};
     }
 };
@@ -72,9 +72,6 @@ inline void PrintTo(const FilesState& s, std::ostream* os) {
 // A started window whose file panel sees the drives in `driveRoots`.
 class FilesTest : public ::testing::Test {
   protected:
-    FilesTest() {
-        window.filePanel.listDriveRoots = [this] { return driveRoots; };
-    }
     const std::filesystem::path& folder() const { return app.folder.path(); }
 
     void saveAs(const std::string& name) {
@@ -90,7 +87,7 @@ class FilesTest : public ::testing::Test {
 
     StartedWindow app;
     MainWindow& window = app.window;
-    std::vector<std::string> driveRoots{"/"};
+    std::vector<std::string>& driveRoots = app.driveRoots;
 };
 
 }  // namespace gly::testing

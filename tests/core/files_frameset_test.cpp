@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/frameset.h"
+#include "frames/frame_entry.h"
 #include "files_fixture.h"
 
 namespace gly::testing {
@@ -24,8 +25,8 @@ TEST_F(FramesetFile, SavesTheGoldenLayout) {
         app.makeFrames(c.names, c.times);
         saveAs(c.golden);
         EXPECT_EQ(fileBytes(folder() / c.golden), fileBytes(testData(c.golden))) << c.golden;
-        EXPECT_EQ(window.caption, kTitlePrefix + c.golden);
-        EXPECT_EQ(window.windowWidth, kNarrowWidth);
+        EXPECT_EQ(window.state().caption, kTitlePrefix + c.golden);
+        EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
     }
     EXPECT_TRUE(app.dialogs.messages.empty());
 }
@@ -36,32 +37,32 @@ TEST_F(FramesetFile, SavingAddsTheExtensionUnlessTheNameEndsInLowerCaseGly) {
     for (const auto& [typed, written] : cases) {
         saveAs(typed);
         EXPECT_TRUE(fs::is_regular_file(folder() / written)) << typed;
-        EXPECT_EQ(window.filePanel.txtfilename, written);
-        EXPECT_EQ(window.caption, kTitlePrefix + written);
+        EXPECT_EQ(window.state().filePanel.txtfilename, written);
+        EXPECT_EQ(window.state().caption, kTitlePrefix + written);
     }
 }
 
 TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
     fs::copy_file(testData("frameset_stored_numbers.gly"), folder() / "kept");
-    app.makeFrames({"old", "frames"});
+    const std::vector<TimeSlot> times = {50, 50, std::nullopt, std::nullopt, std::nullopt, 99};
+    window.takeFrames({MakeFrameEntry(1, "old"), MakeFrameEntry(2, "frames")}, times);
     window.userClicksFrame(1);
-    window.frameTimes[5] = 99;
-    const std::string nameField = window.txtNamestring;
+    const std::string nameField = window.state().txtNamestring;
 
     loadAs("kept");
 
-    EXPECT_EQ(window.entries, (std::vector<std::string>{" 7  :- a, b  c", " 3  :- \"q\" ^2x \xe9",
+    EXPECT_EQ(window.state().frames.entries(), (std::vector<std::string>{" 7  :- a, b  c", " 3  :- \"q\" ^2x \xe9",
                                                         " no separator"}));
-    EXPECT_EQ(window.frameTimes[0], 3);
-    EXPECT_EQ(window.frameTimes[1], std::nullopt);
-    EXPECT_EQ(window.frameTimes[2], 0.5);
-    EXPECT_EQ(window.frameTimes[3], 40);  // the closing record's time
-    EXPECT_EQ(window.frameTimes[5], 99);
-    EXPECT_EQ(window.listIndex, -1);
-    EXPECT_EQ(window.selected, std::vector<bool>(3, false));
-    EXPECT_EQ(window.txtNamestring.get(), nameField);
-    EXPECT_EQ(window.caption, kTitlePrefix + "kept");
-    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+    EXPECT_EQ(window.state().frames.times()[0], 3);
+    EXPECT_EQ(window.state().frames.times()[1], std::nullopt);
+    EXPECT_EQ(window.state().frames.times()[2], 0.5);
+    EXPECT_EQ(window.state().frames.times()[3], 40);  // the closing record's time
+    EXPECT_EQ(window.state().frames.times()[5], 99);
+    EXPECT_EQ(window.state().frames.current(), -1);
+    EXPECT_EQ(window.state().frames.selection(), std::vector<bool>(3, false));
+    EXPECT_EQ(window.state().txtNamestring.get(), nameField);
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "kept");
+    EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 
     saveAs("again.gly");
     EXPECT_EQ(fileBytes(folder() / "again.gly"),
@@ -70,11 +71,11 @@ TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
 
 TEST_F(FramesetFile, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
     app.makeFrames({"a, b", "  lead", "trail  ", "x \"y\" ^1z", "", "semi;colon", "\xff\x80"});
-    const auto entries = window.entries;
+    const auto entries = window.state().frames.entries();
     saveAs("round");
     window.mnuclearlist_Click();
     loadAs("round.gly");
-    EXPECT_EQ(window.entries, entries);
+    EXPECT_EQ(window.state().frames.entries(), entries);
 }
 
 TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
@@ -85,15 +86,14 @@ TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
         times.push_back(i + 3);
     }
     app.makeFrames(names, times);
-    const auto entries = window.entries;
+    const auto entries = window.state().frames.entries();
     saveAs("full");
     EXPECT_TRUE(fileBytes(folder() / "full.gly").ends_with(" 1003 \r\n\r\n\r\n"));
 
-    window.mnuclearlist_Click();
-    window.frameTimes.fill(std::nullopt);
+    window.takeFrames({}, FrameTimes{});
     loadAs("full.gly");
     EXPECT_TRUE(app.dialogs.messages.empty());
-    EXPECT_EQ(window.entries, entries);
+    EXPECT_EQ(window.state().frames.entries(), entries);
     EXPECT_EQ(app.times(), times);
 }
 
@@ -125,7 +125,7 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
     window.mnufileload_Click();
     window.userEditsFileName("bad.gly");
     const FilesState before = FilesState::of(window);
-    const fs::path path = fs::path(window.filePanel.dirFolder) / "bad.gly";
+    const fs::path path = fs::path(window.state().filePanel.dirFolder) / "bad.gly";
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
         app.dialogs.messages.clear();
@@ -144,7 +144,7 @@ TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
     window.userEditsFileName("none.gly");
     const FilesState before = FilesState::of(window);
     window.cmdopen_Click();
-    const std::string path = (fs::path(window.filePanel.dirFolder) / "none.gly").string();
+    const std::string path = (fs::path(window.state().filePanel.dirFolder) / "none.gly").string();
     EXPECT_EQ(app.dialogs.messages,
               oneMessage("The file " + path + " could not be read: No such file or directory."));
     EXPECT_EQ(FilesState::of(window), before);
@@ -172,7 +172,7 @@ TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
 
         window.cmdopen_Click();
 
-        const std::string path = window.filePanel.dirFolder + "/abc.gly";
+        const std::string path = window.state().filePanel.dirFolder + "/abc.gly";
         EXPECT_EQ(app.dialogs.messages,
                   oneMessage("The file " + path + " could not be written: " + c.reason + "."));
         EXPECT_EQ(FilesState::of(window), before);

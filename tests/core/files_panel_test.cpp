@@ -55,7 +55,7 @@ class FilePanelTest : public FilesTest {
         driveRoots = {"/", folder().string()};
     }
     fs::path designs() const { return folder() / "designs"; }
-    const FilePanel& panel() const { return window.filePanel; }
+    const FilePanel& panel() const { return window.state().filePanel; }
     // The File menu entry that opens the panel in `mode`.
     void openPanel(const std::string& mode) {
         mode == "Save" ? window.mnufilesave_Click() : window.mnufileload_Click();
@@ -68,7 +68,7 @@ TEST_F(FilePanelTest, TheMenuOpensThePanelInItsModeWithEmptyBoxes) {
         window.userEditsPath("typed path");
         window.userEditsFileName("typed name");
         openPanel(mode);
-        EXPECT_EQ(window.windowWidth, kWideWidth);
+        EXPECT_EQ(window.state().windowWidth, kWideWidth);
         EXPECT_EQ(panel().cmdopenCaption, mode);
         EXPECT_EQ(panel().txtpath, "");
         EXPECT_EQ(panel().txtfilename, "");
@@ -111,9 +111,9 @@ TEST_F(FilePanelTest, ClickingAFileFillsTheBoxesAndADoubleClickRunsTheAction) {
     EXPECT_EQ(panel().txtpath, designs().string());
 
     window.File1_DblClick();
-    EXPECT_EQ(window.entries, (std::vector<std::string>{" 1  :- ^1Red", " 2  :- blue"}));
-    EXPECT_EQ(window.caption, kTitlePrefix + "a.gly");
-    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+    EXPECT_EQ(window.state().frames.entries(), (std::vector<std::string>{" 1  :- ^1Red", " 2  :- blue"}));
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "a.gly");
+    EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 
     app.makeFrames({"new"});
     window.mnufilesave_Click();
@@ -132,7 +132,7 @@ TEST_F(FilePanelTest, CancelHidesThePanelAndKeepsItsTexts) {
     window.userEditsPath("some/path");
     window.userEditsFileName("design");
     window.cmdcancel_Click();
-    EXPECT_EQ(window.windowWidth, kNarrowWidth);
+    EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
     EXPECT_EQ(panel().cmdopenCaption, "Save");
     EXPECT_EQ(panel().txtpath, "some/path");
     EXPECT_EQ(panel().txtfilename, "design");

@@ -77,7 +77,7 @@ class ScriptExport : public FilesTest {
   protected:
     ScriptExport() {
         fs::create_directories(folder() / "game");
-        window.gameDir = (folder() / "game").string() + "/";
+        WindowArrangement::setGameFolder(window, (folder() / "game").string() + "/");
     }
     fs::path scriptPath() const { return folder() / "game" / "name.cfg"; }
     std::vector<std::string> scriptLines() const { return readLines(scriptPath()).lines; }
@@ -92,7 +92,7 @@ TEST_F(ScriptExport, WritesTheListAndReportsIt) {
     window.mnufileexport_Click();
     window.mnufileexport_Click();
 
-    EXPECT_EQ(scriptLines(), BuildScript(window.entries, window.frameTimes, "p"));
+    EXPECT_EQ(scriptLines(), BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
     EXPECT_EQ(folderNames(folder() / "game"), std::vector<std::string>{"name.cfg"});
     const Message done{
         " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg",
@@ -149,11 +149,11 @@ TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
     fs::create_directories(scriptPath());
     const std::vector<std::pair<std::string, std::string>> cases = {
         {(folder() / "missing").string() + "/", "No such file or directory"},
-        {window.gameDir, "Is a directory"},
+        {window.state().gameDir, "Is a directory"},
     };
     const FilesState before = FilesState::of(window);
     for (const auto& [gameDir, reason] : cases) {
-        window.gameDir = gameDir;
+        WindowArrangement::setGameFolder(window, gameDir);
         app.dialogs.messages.clear();
         window.mnufileexport_Click();
         EXPECT_EQ(
@@ -183,7 +183,7 @@ TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
         window.mnuchangebind_Click();
         EXPECT_EQ(app.dialogs.prompts.back(), "Please enter a valid RTCW bind.");
         EXPECT_EQ(app.dialogs.inputDefaults.back(), offered);
-        EXPECT_EQ(window.bindKey, step.keyAfter);
+        EXPECT_EQ(window.state().bindKey, step.keyAfter);
         EXPECT_EQ(app.dialogs.messages.size(), step.refused ? 1u : 0u);
         offered = step.keyAfter;
     }

@@ -17,8 +17,8 @@ protected:
     // Entries read 1 to count, whatever else happened.
     void expectNumbered() {
         for (int i = 0; i < w.frameCount(); ++i) {
-            EXPECT_EQ(w.entries[i].substr(0, std::to_string(i + 1).size() + 1), " " + std::to_string(i + 1))
-                << w.entries[i];
+            EXPECT_EQ(w.state().frames.entries()[i].substr(0, std::to_string(i + 1).size() + 1), " " + std::to_string(i + 1))
+                << w.state().frames.entries()[i];
         }
     }
     StartedWindow started;
@@ -35,11 +35,11 @@ TEST(FrameEntry, BuildsAndReadsEntries) {
 
 TEST_F(FrameList, AddOnAnEmptyListMakesAnEmptyFrameOf50) {
     w.cmdAddframe_Click();
-    EXPECT_EQ(w.entries, (Names{" 1  :- "}));
-    EXPECT_EQ(w.listIndex, 0);
-    EXPECT_EQ(w.txttime.get(), " 50");
+    EXPECT_EQ(w.state().frames.entries(), (Names{" 1  :- "}));
+    EXPECT_EQ(w.state().frames.current(), 0);
+    EXPECT_EQ(w.state().txttime.get(), " 50");
     EXPECT_EQ(started.times(), (Times{50}));
-    EXPECT_EQ(w.txtNamestring.get(), "");
+    EXPECT_EQ(w.state().txtNamestring.get(), "");
 }
 
 TEST_F(FrameList, AddInsertsAfterTheCurrentFrame) {
@@ -48,7 +48,7 @@ TEST_F(FrameList, AddInsertsAfterTheCurrentFrame) {
     w.cmdAddframe_Click();
     EXPECT_EQ(started.names(), (Names{"a", "b", "", "c"}));
     EXPECT_EQ(started.times(), (Times{10, 20, 50, 30}));
-    EXPECT_EQ(w.listIndex, 2);
+    EXPECT_EQ(w.state().frames.current(), 2);
     expectNumbered();
 }
 
@@ -58,8 +58,8 @@ TEST_F(FrameList, CopyInsertsTheCurrentFrameWithItsTime) {
     w.cmdcopy_Click();
     EXPECT_EQ(started.names(), (Names{"a", "a", "b", "c"}));
     EXPECT_EQ(started.times(), (Times{10, 10, 20, 30}));
-    EXPECT_EQ(w.listIndex, 1);
-    EXPECT_EQ(w.selected, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(w.state().frames.current(), 1);
+    EXPECT_EQ(w.state().frames.selection(), (std::vector<bool>{false, true, false, false}));
     expectNumbered();
 }
 
@@ -87,11 +87,11 @@ TEST_F(FrameList, DeleteMakesTheFrameBeforeCurrent) {
         fresh.window.userClicksFrame(c.deleted);
         fresh.window.Command1_Click();
         EXPECT_EQ(fresh.window.frameCount(), c.count - 1);
-        EXPECT_EQ(fresh.window.listIndex, c.current) << c.count << "/" << c.deleted;
+        EXPECT_EQ(fresh.window.state().frames.current(), c.current) << c.count << "/" << c.deleted;
         if (c.current >= 0) {
-            EXPECT_EQ(fresh.window.txtNamestring.get(), c.currentName);
+            EXPECT_EQ(fresh.window.state().txtNamestring.get(), c.currentName);
         }
-        EXPECT_EQ(fresh.window.focus, Control::lstframes);
+        EXPECT_EQ(fresh.window.state().focus, Control::lstframes);
     }
 }
 
@@ -118,18 +118,18 @@ TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
     w.userClicksFrame(kMaxFrames - 1);
     w.Command1_Click();
     EXPECT_EQ(w.frameCount(), kMaxFrames - 1);
-    EXPECT_EQ(w.entries.back(), " 1000  :- ");
+    EXPECT_EQ(w.state().frames.entries().back(), " 1000  :- ");
 }
 
 TEST_F(FrameList, ClearKeepsTimesEditorAndCaption) {
     started.makeFrames({"abc"}, {20});
     w.userClicksFrame(0);
     w.mnuclearlist_Click();
-    EXPECT_TRUE(w.entries.empty());
-    EXPECT_EQ(w.listIndex, -1);
-    EXPECT_EQ(w.txtNamestring.get(), "abc");
-    EXPECT_EQ(w.txttime.get(), " 20");
-    EXPECT_EQ(timeOf(w.frameTimes[0]), 20);
+    EXPECT_TRUE(w.state().frames.entries().empty());
+    EXPECT_EQ(w.state().frames.current(), -1);
+    EXPECT_EQ(w.state().txtNamestring.get(), "abc");
+    EXPECT_EQ(w.state().txttime.get(), " 20");
+    EXPECT_EQ(timeOf(w.state().frames.times()[0]), 20);
 }
 
 TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
@@ -145,7 +145,7 @@ TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
     ASSERT_EQ(started.dialogs.messages.size(), 1u);
     EXPECT_EQ(started.dialogs.messages[0],
               (Message{"This value must remain at least 3 to prevent flood kicking.", ""}));
-    EXPECT_EQ(w.txttime.get(), "3");
+    EXPECT_EQ(w.state().txttime.get(), "3");
     EXPECT_EQ(started.times(), (Times{3, 20, 3}));
 }
 
@@ -180,23 +180,21 @@ TEST_F(FrameList, CtrlClickingGivesTheSelectionTheTimeShown) {
 }
 
 TEST_F(FrameList, EntriesWithoutOrWithSeveralSeparators) {
-    w.entries = {"abc", " 1  :- a :- b"};
-    w.selected = {false, false};
+    w.takeFrames({"abc", " 1  :- a :- b"}, {});
     w.userClicksFrame(0);
-    EXPECT_EQ(w.txtNamestring.get(), "abc");
-    EXPECT_EQ(w.entries[0], " 1  :- abc") << "select rewrites an entry without separator";
+    EXPECT_EQ(w.state().txtNamestring.get(), "abc");
+    EXPECT_EQ(w.state().frames.entries()[0], " 1  :- abc") << "select rewrites an entry without separator";
     w.userClicksFrame(1);
-    EXPECT_EQ(w.txtNamestring.get(), "b");
+    EXPECT_EQ(w.state().txtNamestring.get(), "b");
     w.RenumberFrames();
-    EXPECT_EQ(w.entries[1], " 2  :- b");
+    EXPECT_EQ(w.state().frames.entries()[1], " 2  :- b");
 }
 
 TEST_F(FrameList, EmptySlotShowsAsEmptyTime) {
-    w.entries = {" 1  :- a"};
-    w.selected = {false};
-    w.txttime.set(" 50");
+    w.takeFrames({" 1  :- a"}, {});
+    w.userEditsTime(" 50");
     w.userClicksFrame(0);
-    EXPECT_EQ(w.txttime.get(), "");
+    EXPECT_EQ(w.state().txttime.get(), "");
 }
 
 TEST_F(FrameList, DragMovesAFrameWithItsTime) {
@@ -223,23 +221,24 @@ TEST_F(FrameList, DragMovesAFrameWithItsTime) {
         win.lstframes_MouseUp(kLeftButton);
         EXPECT_EQ(fresh.names(), c.names) << c.from << "->" << c.to;
         EXPECT_EQ(fresh.times(), c.times) << c.from << "->" << c.to;
-        EXPECT_EQ(win.listIndex, c.to);
-        EXPECT_EQ(win.txtNamestring.get(), c.names[c.to]);
-        EXPECT_EQ(win.txttime.get(), " " + std::to_string(static_cast<int>(c.times[c.to])));
-        EXPECT_EQ(win.dragFrom, -1);
+        EXPECT_EQ(win.state().frames.current(), c.to);
+        EXPECT_EQ(win.state().txtNamestring.get(), c.names[c.to]);
+        EXPECT_EQ(win.state().txttime.get(),
+                  " " + std::to_string(static_cast<int>(c.times[c.to])));
+        EXPECT_EQ(win.state().dragFrom, -1);
     }
 }
 
 TEST_F(FrameList, OtherButtonsAndEmptyListsStartNoDrag) {
     w.lstframes_MouseDown(kLeftButton);
-    EXPECT_EQ(w.dragFrom, -1);
+    EXPECT_EQ(w.state().dragFrom, -1);
     started.makeFrames({"a", "b"});
     w.userClicksFrame(0);
     w.lstframes_MouseDown(kRightButton);
-    EXPECT_EQ(w.dragFrom, -1);
+    EXPECT_EQ(w.state().dragFrom, -1);
     w.lstframes_MouseDown(kLeftButton);
     w.lstframes_MouseUp(kRightButton);
-    EXPECT_EQ(w.dragFrom, 0) << "a right release leaves the drag pending";
+    EXPECT_EQ(w.state().dragFrom, 0) << "a right release leaves the drag pending";
 }
 
 TEST_F(FrameList, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
@@ -250,27 +249,27 @@ TEST_F(FrameList, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
     w.lstframes_MouseUp(kLeftButton);
     EXPECT_EQ(started.names(), (Names{"a", "b"}));
     EXPECT_EQ(started.times(), (Times{10, 20}));
-    EXPECT_EQ(w.dragFrom, -1);
+    EXPECT_EQ(w.state().dragFrom, -1);
     expectNumbered();
 }
 
 TEST_F(FrameList, PlaybackShowsEachFrameForItsTime) {
     started.makeFrames({"a", "b", "c"}, {50, 100, 10});
     w.cmdplay_Click();
-    std::vector<int> intervals = {w.tmrplay.interval};
-    std::vector<std::string> shown = {w.txtNamestring.get()};
-    EXPECT_EQ(w.editorFocused, 0);
-    while (w.tmrplay.enabled) {
+    std::vector<int> intervals = {w.state().tmrplay.interval};
+    std::vector<std::string> shown = {w.state().txtNamestring.get()};
+    EXPECT_EQ(w.state().editorFocused, 0);
+    while (w.state().tmrplay.enabled) {
         w.tmrplay_Timer();
-        if (w.tmrplay.enabled) {
-            intervals.push_back(w.tmrplay.interval);
-            shown.push_back(w.txtNamestring.get());
+        if (w.state().tmrplay.enabled) {
+            intervals.push_back(w.state().tmrplay.interval);
+            shown.push_back(w.state().txtNamestring.get());
         }
     }
     EXPECT_EQ(intervals, (std::vector<int>{250, 500, 50}));
     EXPECT_EQ(shown, (Names{"a", "b", "c"}));
-    EXPECT_EQ(w.playIndex, -1);
-    EXPECT_EQ(w.listIndex, 2);
+    EXPECT_EQ(w.state().playIndex, -1);
+    EXPECT_EQ(w.state().frames.current(), 2);
 }
 
 TEST_F(FrameList, PlaybackTimesAndEnds) {
@@ -282,14 +281,13 @@ TEST_F(FrameList, PlaybackTimesAndEnds) {
                                      {20000.0, 65535}, {-4.0, 0}};
     for (const auto& c : cases) {
         StartedWindow fresh;
-        fresh.makeFrames({"a"});
-        fresh.window.frameTimes[0] = c.time;
+        fresh.window.takeFrames({MakeFrameEntry(1, "a")}, std::vector<TimeSlot>{c.time});
         fresh.window.cmdplay_Click();
-        EXPECT_EQ(fresh.window.tmrplay.interval, c.interval);
+        EXPECT_EQ(fresh.window.state().tmrplay.interval, c.interval);
     }
     w.cmdplay_Click();
-    EXPECT_EQ(w.playIndex, -1) << "an empty list does not play";
-    EXPECT_FALSE(w.tmrplay.enabled);
+    EXPECT_EQ(w.state().playIndex, -1) << "an empty list does not play";
+    EXPECT_FALSE(w.state().tmrplay.enabled);
 }
 
 TEST_F(FrameList, PlayRestartsAndAShortenedListEndsPlayback) {
@@ -297,16 +295,16 @@ TEST_F(FrameList, PlayRestartsAndAShortenedListEndsPlayback) {
     w.cmdplay_Click();
     w.tmrplay_Timer();
     w.tmrplay_Timer();
-    const unsigned restarts = w.tmrplay.restarts;
+    const unsigned restarts = w.state().tmrplay.restarts;
     w.cmdplay_Click();
-    EXPECT_EQ(w.playIndex, 0);
-    EXPECT_EQ(w.tmrplay.interval, 50);
-    EXPECT_GT(w.tmrplay.restarts, restarts);
+    EXPECT_EQ(w.state().playIndex, 0);
+    EXPECT_EQ(w.state().tmrplay.interval, 50);
+    EXPECT_GT(w.state().tmrplay.restarts, restarts);
     w.tmrplay_Timer();
     w.mnuclearlist_Click();
     w.tmrplay_Timer();
-    EXPECT_EQ(w.playIndex, -1);
-    EXPECT_FALSE(w.tmrplay.enabled);
+    EXPECT_EQ(w.state().playIndex, -1);
+    EXPECT_FALSE(w.state().tmrplay.enabled);
     EXPECT_TRUE(started.dialogs.messages.empty());
 }
 

@@ -114,7 +114,7 @@ class ExportAgainstTheConsole : public FilesTest {
   protected:
     ExportAgainstTheConsole() {
         fs::create_directories(folder() / "game");
-        window.gameDir = (folder() / "game").string() + "/";
+        WindowArrangement::setGameFolder(window, (folder() / "game").string() + "/");
     }
     fs::path script() const { return folder() / "game" / "name.cfg"; }
 
@@ -133,7 +133,7 @@ class ExportAgainstTheConsole : public FilesTest {
                        ? ""
                        : "refused without saying so";
         return consoleRunProblem(fileBytes(script()),
-                                 expectedCommands(names, times, window.bindKey));
+                                 expectedCommands(names, times, window.state().bindKey));
     }
 };
 
@@ -201,7 +201,7 @@ TEST_F(ExportAgainstTheConsole, ARefusalNamesEveryFrameByReason) {
 }
 
 TEST_F(ExportAgainstTheConsole, AGameFolderWithoutSeparatorStillHoldsTheScript) {
-    window.gameDir = (folder() / "game").string();
+    WindowArrangement::setGameFolder(window, (folder() / "game").string());
     app.makeFrames({"a"});
     window.mnufileexport_Click();
     EXPECT_TRUE(fs::exists(script()));

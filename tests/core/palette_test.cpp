@@ -29,12 +29,12 @@ TEST(Palette, RecoloursTheRunFromTheCursorCell) {
         StartedWindow started;
         MainWindow& w = started.window;
         w.userEditsName(c.name);
-        w.cursorCell = c.cursor;
+        w.Label6_Click(c.cursor);
         w.picolor_Click(c.box);
-        EXPECT_EQ(w.txtNamestring.get(), c.result) << c.what;
-        EXPECT_EQ(w.colpreview, c.box) << c.what;
-        EXPECT_EQ(w.focus, Control::Picture1) << c.what;
-        EXPECT_EQ(w.editorFocused, 1) << c.what;
+        EXPECT_EQ(w.state().txtNamestring.get(), c.result) << c.what;
+        EXPECT_EQ(w.state().colpreview, c.box) << c.what;
+        EXPECT_EQ(w.state().focus, Control::Picture1) << c.what;
+        EXPECT_EQ(w.state().editorFocused, 1) << c.what;
     }
 }
 
@@ -43,29 +43,30 @@ TEST(Palette, WritesTheNewColoursIntoTheCurrentFrame) {
     MainWindow& w = started.window;
     started.makeFrames({"abc"});
     w.makeFrameCurrent(0);
-    w.cursorCell = 0;
+    w.Label6_Click(0);
     w.picolor_Click(kBlue);
-    EXPECT_EQ(w.entries[0], MakeFrameEntry(1, "^4abc"));
+    EXPECT_EQ(w.state().frames.entries()[0], MakeFrameEntry(1, "^4abc"));
 }
 
 TEST(Pulse, StepsThroughFifteenGreysWhilePlayingAndIsBlackWhenIdle) {
     StartedWindow started;
     MainWindow& w = started.window;
     w.tmrFlash_Timer();
-    EXPECT_EQ(w.lblPreviewColour, 0x000000u);
-    w.playIndex = 0;
+    EXPECT_EQ(w.state().lblPreviewColour, 0x000000u);
+    started.makeFrames({"a"});
+    w.cmdplay_Click();
     std::vector<Rgb> seen;
     for (int tick = 0; tick < 15; ++tick) {
         w.tmrFlash_Timer();
-        seen.push_back(w.lblPreviewColour);
+        seen.push_back(w.state().lblPreviewColour);
     }
     const std::vector<Rgb> cycle = {0x444444, 0x848484, 0xC4C4C4, 0xE4E4E4, 0xFAFAFA,
                                     0xFBFBFB, 0xFCFCFC, 0xFDFDFD, 0xFEFEFE, 0xFFFFFF,
                                     0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
     EXPECT_EQ(seen, cycle);
-    w.playIndex = -1;
+    w.tmrplay_Timer();  // the one frame was shown: playback ends
     w.tmrFlash_Timer();
-    EXPECT_EQ(w.lblPreviewColour, 0x000000u);
+    EXPECT_EQ(w.state().lblPreviewColour, 0x000000u);
 }
 
 }  // namespace

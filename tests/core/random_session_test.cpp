@@ -60,16 +60,16 @@ struct SavedList {
     std::vector<TimeSlot> times;
 
     static SavedList of(const MainWindow& w) {
-        SavedList list{w.entries, {}};
-        const size_t slots = std::min<size_t>(w.entries.size() + 1, kMaxFrames);
-        for (size_t i = 0; i < slots; ++i) list.times.push_back(asWritten(w.frameTimes[i]));
+        SavedList list{w.state().frames.entries(), {}};
+        const size_t slots = std::min<size_t>(w.state().frames.entries().size() + 1, kMaxFrames);
+        for (size_t i = 0; i < slots; ++i) list.times.push_back(asWritten(w.state().frames.times()[i]));
         return list;
     }
     bool heldBy(const MainWindow& w) const {
-        if (w.entries != entries)
+        if (w.state().frames.entries() != entries)
             return false;
         for (size_t i = 0; i < times.size(); ++i) {
-            if (w.frameTimes[i] != times[i])
+            if (w.state().frames.times()[i] != times[i])
                 return false;
         }
         return true;
@@ -79,7 +79,6 @@ struct SavedList {
 class Session {
   public:
     explicit Session(std::uint64_t seed) : rng_(seed), keepsLongLists_(seed % 2 == 1) {
-        window_.filePanel.listDriveRoots = [] { return std::vector<std::string>{"/"}; };
         if (keepsLongLists_) {
             std::vector<std::string> names;
             for (int i = 0; i < kMaxFrames - 11; ++i) names.push_back("f" + std::to_string(i));
@@ -146,7 +145,7 @@ class Session {
 
     // A name field text: a new one, or the present one edited by a byte.
     std::string nameText() {
-        std::string text = window_.txtNamestring.get();
+        std::string text = window_.state().txtNamestring.get();
         switch (pick(0, 3)) {
             case 0:
                 return anyText(24);
@@ -221,11 +220,11 @@ class Session {
     // keeps its name, as far as renumbering keeps names (the text after
     // their last ":- ").
     void release(int button) {
-        const bool moves = button == kLeftButton && window_.dragFrom >= 0 &&
-                           window_.dragFrom < window_.frameCount() && window_.listIndex >= 0;
-        const auto before = namesRenumbered(moves ? window_.dragFrom : -1);
+        const bool moves = button == kLeftButton && window_.state().dragFrom >= 0 &&
+                           window_.state().dragFrom < window_.frameCount() && window_.state().frames.current() >= 0;
+        const auto before = namesRenumbered(moves ? window_.state().dragFrom : -1);
         window_.lstframes_MouseUp(button);
-        const auto after = namesRenumbered(moves ? window_.listIndex : -1);
+        const auto after = namesRenumbered(moves ? window_.state().frames.current() : -1);
         std::vector<std::string> lost, made;
         std::ranges::set_difference(before, after, std::back_inserter(lost));
         std::ranges::set_difference(after, before, std::back_inserter(made));
@@ -237,7 +236,7 @@ class Session {
         std::multiset<std::string> names;
         for (int i = 0; i < window_.frameCount(); ++i) {
             if (i != except)
-                names.insert(FrameEntryToName(FrameEntryToName(window_.entries[i])));
+                names.insert(FrameEntryToName(FrameEntryToName(window_.state().frames.entries()[i])));
         }
         return names;
     }
@@ -259,13 +258,13 @@ class Session {
     void play() {
         window_.focusMovedTo(Control::cmdplay);
         window_.cmdplay_Click();
-        for (int ticks = pick(0, window_.frameCount() + 1); ticks > 0 && window_.tmrplay.enabled;
+        for (int ticks = pick(0, window_.frameCount() + 1); ticks > 0 && window_.state().tmrplay.enabled;
              --ticks) {
             window_.tmrplay_Timer();
         }
     }
     void timerTick() {
-        if (window_.tmrplay.enabled && chance(50))
+        if (window_.state().tmrplay.enabled && chance(50))
             window_.tmrplay_Timer();
         window_.tmrbox_Timer();
         window_.tmrFlash_Timer();
@@ -306,7 +305,7 @@ class Session {
             return;
         }
         EXPECT_TRUE(app_.dialogs.messages.empty()) << "saving " << name;
-        EXPECT_EQ(window_.caption, window_.titlePrefix + name);
+        EXPECT_EQ(window_.state().caption, window_.state().titlePrefix + name);
         saved_[name] = list;
         if (chance(50))
             load(name);
@@ -331,7 +330,7 @@ class Session {
     // Saves and loads with the file functions themselves.
     void saveAndLoadFile() {
         const fs::path path = app_.folder.path() / "direct.gly";
-        if (SaveFrameset(path, window_.entries, window_.frameTimes))
+        if (SaveFrameset(path, window_.state().frames.entries(), window_.state().frames.times()))
             return;
         const LoadResult loaded = LoadFrameset(path);
         ASSERT_FALSE(loaded.refusal) << *loaded.refusal;
@@ -343,9 +342,9 @@ class Session {
     void exportScript() {
         const fs::path script = app_.folder.path() / "game" / kScriptFileName;
         const ReadResult old = readLines(script);
-        const auto refusal = exportRefusal(window_.entries, window_.frameTimes,
-                                           BuildScript(window_.entries, window_.frameTimes,
-                                                       window_.bindKey));
+        const auto refusal = exportRefusal(window_.state().frames.entries(), window_.state().frames.times(),
+                                           BuildScript(window_.state().frames.entries(), window_.state().frames.times(),
+                                                       window_.state().bindKey));
         window_.mnufileexport_Click();
         if (refusal) {
             EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "frames the game cannot take";
@@ -362,7 +361,7 @@ class Session {
             "k", "F1", "KP_ENTER", "", "a b", "x;quit", "\"", "//", std::nullopt};
         app_.dialogs.answers = {kAnswers[pick(0, static_cast<int>(kAnswers.size()) - 1)]};
         window_.mnuchangebind_Click();
-        EXPECT_EQ(gameKeyName(window_.bindKey), window_.bindKey);
+        EXPECT_EQ(gameKeyName(window_.state().bindKey), window_.state().bindKey);
     }
     void closePanel() { window_.cmdcancel_Click(); }
 
@@ -373,11 +372,11 @@ class Session {
         std::vector<std::string> names;
         std::vector<double> waits;
         for (int i = 0; i < count; ++i) {
-            names.push_back(FrameEntryToName(window_.entries[i]));
-            waits.push_back(timeOf(window_.frameTimes[i]));
+            names.push_back(FrameEntryToName(window_.state().frames.entries()[i]));
+            waits.push_back(timeOf(window_.state().frames.times()[i]));
         }
         EXPECT_EQ(consoleRunProblem(textFileBytes(lines),
-                                    expectedCommands(names, waits, window_.bindKey)),
+                                    expectedCommands(names, waits, window_.state().bindKey)),
                   "");
     }
 
@@ -385,21 +384,21 @@ class Session {
         const MainWindow& w = window_;
         const int count = w.frameCount();
         ASSERT_LE(count, kMaxFrames);
-        ASSERT_EQ(w.selected.size(), w.entries.size());
-        ASSERT_GE(w.listIndex, -1);
-        ASSERT_LT(w.listIndex, count);
+        ASSERT_EQ(w.state().frames.selection().size(), w.state().frames.entries().size());
+        ASSERT_GE(w.state().frames.current(), -1);
+        ASSERT_LT(w.state().frames.current(), count);
         for (int i = 0; i < count; ++i) {
-            ASSERT_TRUE(w.entries[i].starts_with(MakeFrameEntry(i + 1, "")))
-                << "entry " << i << " reads " << w.entries[i];
-            ASSERT_TRUE(std::isfinite(timeOf(w.frameTimes[i]))) << "frame " << i + 1;
+            ASSERT_TRUE(w.state().frames.entries()[i].starts_with(MakeFrameEntry(i + 1, "")))
+                << "entry " << i << " reads " << w.state().frames.entries()[i];
+            ASSERT_TRUE(std::isfinite(timeOf(w.state().frames.times()[i]))) << "frame " << i + 1;
         }
         for (int cell = 0; cell < kCellCount; ++cell) {
-            ASSERT_TRUE(isPaletteIndex(w.cellColour[cell])) << "cell " << cell;
-            ASSERT_LE(w.cellText[cell].get().size(), 1u) << "cell " << cell;
+            ASSERT_TRUE(isPaletteIndex(w.state().cellColour[cell])) << "cell " << cell;
+            ASSERT_LE(w.state().cellText[cell].get().size(), 1u) << "cell " << cell;
         }
-        ASSERT_TRUE(isPaletteIndex(w.colpreview));
-        ASSERT_GE(w.cursorCell, 0);
-        ASSERT_LT(w.cursorCell, kCellCount);
+        ASSERT_TRUE(isPaletteIndex(w.state().colpreview));
+        ASSERT_GE(w.state().cursorCell, 0);
+        ASSERT_LT(w.state().cursorCell, kCellCount);
     }
 
     static constexpr Action kActions[] = {

@@ -95,11 +95,11 @@ class StartUpWithWine : public ::testing::Test {
     }
 
     void expectTheGameWasMissing(const MainWindow& window) {
-        EXPECT_TRUE(window.programEnded);
+        EXPECT_TRUE(window.state().programEnded);
         EXPECT_EQ(process.exits, 1);
         ASSERT_FALSE(dialogs.messages.empty());
         EXPECT_EQ(dialogs.messages.back(), (Message{kGameMissingMessage, ""}));
-        EXPECT_EQ(window.caption, "Glyphane v0.1");  // the window was never prepared
+        EXPECT_EQ(window.state().caption, "Glyphane v0.1");  // the window was never prepared
         EXPECT_FALSE(fs::exists(settingsFile()));
     }
 };
@@ -117,8 +117,8 @@ TEST_F(StartUpWithWine, ReadsTheFirstLineOfTheSettingsFile) {
     for (const auto& c : cases) {
         writeBytes(settingsFile(), c.bytes);
         auto window = start("C");
-        EXPECT_EQ(window->gameDir, c.gameDir);
-        EXPECT_EQ(window->caption, "Glyphane v0.23b - Untitled");
+        EXPECT_EQ(window->state().gameDir, c.gameDir);
+        EXPECT_EQ(window->state().caption, "Glyphane v0.23b - Untitled");
         EXPECT_EQ(readBytes(settingsFile()), c.bytes);
     }
     EXPECT_TRUE(dialogs.prompts.empty());
@@ -128,7 +128,7 @@ TEST_F(StartUpWithWine, ReadsTheFirstLineOfTheSettingsFile) {
 TEST_F(StartUpWithWine, AnEmptyFirstLineIsUsedAndExplained) {
     writeBytes(settingsFile(), "\r\nC:\\Games\\\r\n");
     auto window = start("C");
-    EXPECT_EQ(window->gameDir, "");
+    EXPECT_EQ(window->state().gameDir, "");
     EXPECT_TRUE(dialogs.prompts.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("working folder " + working.path().string()),
@@ -143,14 +143,14 @@ TEST_F(StartUpWithWine, SearchesAndSavesTheFolderWhenThereIsNoSettingsFile) {
               "the drive letter where you installed RTCW (eg C)");
     EXPECT_EQ(dialogs.titlesAndDefaults[0],
               (std::pair<std::string, std::string>{"RTCW Install drive", "C"}));
-    EXPECT_EQ(window->gameDir, gameFolder.string());
+    EXPECT_EQ(window->state().gameDir, gameFolder.string());
     EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(window->programEnded);
+    EXPECT_FALSE(window->state().programEnded);
 
     // The next start takes the folder from the file and asks nothing.
     auto second = start(std::nullopt);
-    EXPECT_EQ(second->gameDir, gameFolder.string());
+    EXPECT_EQ(second->state().gameDir, gameFolder.string());
     EXPECT_EQ(dialogs.prompts.size(), 1u);
 }
 
@@ -173,8 +173,8 @@ TEST_F(StartUpWithWine, SearchesAgainWhenTheSettingsFileIsUnusable) {
         dialogs.messages.clear();
         auto window = start("c", folder.path());
         EXPECT_EQ(dialogs.prompts.size(), 1u) << c.what;
-        EXPECT_EQ(window->gameDir, gameFolder.string()) << c.what;
-        EXPECT_FALSE(window->programEnded) << c.what;
+        EXPECT_EQ(window->state().gameDir, gameFolder.string()) << c.what;
+        EXPECT_FALSE(window->state().programEnded) << c.what;
         if (c.told.empty()) {
             EXPECT_TRUE(dialogs.messages.empty()) << c.what;
         } else {
@@ -203,7 +203,7 @@ TEST_F(StartUpWithWine, TakesTheDriveAsItIsWritten) {
     for (const auto& answer : answers) {
         fs::remove(settingsFile());
         auto window = start(answer);
-        EXPECT_EQ(window->gameDir, gameFolder.string()) << answer;
+        EXPECT_EQ(window->state().gameDir, gameFolder.string()) << answer;
         EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n") << answer;
     }
     EXPECT_TRUE(dialogs.messages.empty());
@@ -226,13 +226,13 @@ TEST_F(StartUpWithWine, TheGameInTheDrivesRootGivesTheRoot) {
     fs::remove_all(driveC / "Games");
     writeBytes(driveC / "SP_PAK2.PK3", "pk3");
     auto window = start("C");
-    EXPECT_EQ(window->gameDir, driveC.string() + "/");
+    EXPECT_EQ(window->state().gameDir, driveC.string() + "/");
 }
 
 TEST_F(StartUpWithWine, GoesOnWithTheFolderFoundWhenTheSettingsCannotBeWritten) {
     auto window = start("C", working.path() / "missing");
-    EXPECT_EQ(window->gameDir, gameFolder.string());
-    EXPECT_FALSE(window->programEnded);
+    EXPECT_EQ(window->state().gameDir, gameFolder.string());
+    EXPECT_FALSE(window->state().programEnded);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("could not be written"), std::string::npos);
     EXPECT_NE(dialogs.messages[0].text.find(gameFolder.string()), std::string::npos);

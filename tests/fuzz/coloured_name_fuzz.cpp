@@ -43,9 +43,9 @@ void checkCells(const Cells& cells) {
 
 void checkCellForm(const std::string& text) {
     PlainCells plain;
-    showNameInCells(text, plain);
+    writeNameIntoCells(text, plain);
     checkCells(plain.cells);
-    const std::string form = cellsToText(plain.cells);
+    const std::string form = nameTextOfCells(plain.cells);
     const TextShape shape = shapeOf(form);
     require(shape.visible <= kCellCount, "a cell form has at most 16 visible characters");
     require(shape.codes <= kCellCount, "a cell form has at most 16 codes");
@@ -63,8 +63,8 @@ void checkWindowEdit(const std::string& text, bool editorFocused) {
     window.focusMovedTo(editorFocused ? Control::Picture1 : Control::lstframes);
     window.userEditsName(text);
     checkCells(window.cells());
-    require(window.cursorCell >= 0 && window.cursorCell < kCellCount, "the cursor is on a cell");
-    require(window.frameCount() == 1 && window.listIndex == 0, "the list keeps its one frame");
+    require(window.state().cursorCell >= 0 && window.state().cursorCell < kCellCount, "the cursor is on a cell");
+    require(window.frameCount() == 1 && window.state().frames.current() == 0, "the list keeps its one frame");
 }
 
 }  // namespace

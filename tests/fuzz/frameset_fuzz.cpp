@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "files/frameset.h"
 #include "files/text_file.h"
+#include "frames/frame_entry.h"
 #include "fuzz_support.h"
 #include "name/number_text.h"
 
@@ -24,19 +25,19 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 class LoadingWindow {
   public:
     LoadingWindow() {
-        window.filePanel.listDriveRoots = [] { return std::vector<std::string>{"/"}; };
         window.mnufileload_Click();
         window.userEditsFileName("in.gly");
-        file = fs::path(window.filePanel.dirFolder) / "in.gly";
+        file = fs::path(window.state().filePanel.dirFolder) / "in.gly";
     }
 
-    // Two frames, the second current, and a time in the slot after them.
+    // Two frames, the second current, a time in the slot after them, and
+    // the load panel open.
     void reset() {
-        app.makeFrames({"keep", "^1me"}, {7, 8});
-        window.frameTimes[2] = 9;
+        const std::vector<TimeSlot> times = {7, 8, 9};
+        window.takeFrames({MakeFrameEntry(1, "keep"), MakeFrameEntry(2, "^1me")}, times);
         window.userClicksFrame(1);
-        window.caption = "before";
-        window.windowWidth = kWideWidth;
+        window.mnufileload_Click();
+        window.userEditsFileName("in.gly");
         app.dialogs.messages.clear();
     }
 
@@ -79,16 +80,16 @@ void checkLoadedIntoWindow(const LoadingWindow& w, const Frameset& frames,
                            const WindowState& before) {
     const MainWindow& window = w.window;
     require(w.app.dialogs.messages.empty(), "a loaded file shows no message");
-    require(window.entries == frames.entries, "the list holds the entries read");
-    require(window.selected == std::vector<bool>(frames.entries.size(), false),
+    require(window.state().frames.entries() == frames.entries, "the list holds the entries read");
+    require(window.state().frames.selection() == std::vector<bool>(frames.entries.size(), false),
             "no frame is selected after loading");
-    require(window.listIndex == -1, "no frame is current after loading");
+    require(window.state().frames.current() == -1, "no frame is current after loading");
     for (size_t i = 0; i < kMaxFrames; ++i) {
         const TimeSlot expected = i < frames.times.size() ? frames.times[i] : before.times[i];
-        require(window.frameTimes[i] == expected, "slots 0 to N hold the times read");
+        require(window.state().frames.times()[i] == expected, "slots 0 to N hold the times read");
     }
-    require(window.caption == window.titlePrefix + "in.gly", "the caption names the file");
-    require(window.windowWidth == kNarrowWidth, "the panel closes");
+    require(window.state().caption == window.state().titlePrefix + "in.gly", "the caption names the file");
+    require(window.state().windowWidth == kNarrowWidth, "the panel closes");
 }
 
 }  // namespace

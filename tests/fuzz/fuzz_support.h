@@ -38,9 +38,9 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 
     static WindowState of(const MainWindow& w) {
-        const FilePanel& p = w.filePanel;
-        return {w.entries,       w.frameTimes,  w.selected, w.listIndex,   w.caption,
-                w.txtNamestring, w.txttime,     w.cells(),  w.windowWidth, p.cmdopenCaption,
+        const FilePanel& p = w.state().filePanel;
+        return {w.state().frames.entries(),       w.state().frames.times(),  w.state().frames.selection(), w.state().frames.current(),   w.state().caption,
+                w.state().txtNamestring, w.state().txttime,     w.cells(),  w.state().windowWidth, p.cmdopenCaption,
                 p.txtpath,       p.txtfilename, p.dirFolder};
     }
 };

@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
 
     const auto line = firstLine(bytes);
     if (!line) {
-        require(!started && window.programEnded && process.exits == 1,
+        require(!started && window.state().programEnded && process.exits == 1,
                 "a file without lines ends the program when no game is found");
         require(!dialogs.messages.empty() && dialogs.messages.back().text == kGameMissingMessage,
                 "the user is told why the program ends");
         return 0;
     }
     require(started && process.exits == 0, "a file with a line starts the program");
-    require(window.gameDir == *line, "the first line is the game folder");
+    require(window.state().gameDir == *line, "the first line is the game folder");
     require(dialogs.prompts.empty(), "no drive is asked for");
     require(dialogs.messages.size() == (line->empty() ? 1u : 0u),
             "only an empty game folder is reported");

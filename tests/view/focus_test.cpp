@@ -31,13 +31,13 @@ class FocusTest : public QObject {
 void FocusTest::leavingTheTimeFieldBelowThreeStillRunsTheClick() {
     StartedView started;
     started.addFrames({"a"}, {"2"});
-    QCOMPARE(started.core.frameTimes[0].value_or(-1), 2.0);
+    QCOMPARE(started.core.state().frames.times()[0].value_or(-1), 2.0);
 
     pressWithReleaseLostToTheBox(started, started.find("cmdAddframe"));
     QCOMPARE(started.boxes.texts,
              QStringList{"This value must remain at least 3 to prevent flood kicking."});
     QTRY_COMPARE(started.list()->count(), 2);
-    QCOMPARE(started.core.frameTimes[0].value_or(-1), 3.0);
+    QCOMPARE(started.core.state().frames.times()[0].value_or(-1), 3.0);
     QCOMPARE(started.list()->currentRow(), 1);
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 50"));
     QVERIFY(!started.find<QPushButton>("cmdAddframe")->isDown());
@@ -52,7 +52,7 @@ void FocusTest::leavingTheFxValueBelowThreeStillRunsApply() {
     QCOMPARE(started.boxes.texts.size(), 1);
     QCOMPARE(started.find<QLineEdit>("fxvalue")->text(), QString("3"));
     QTRY_COMPARE(started.list()->count(), 17);
-    for (int i = 0; i < 17; ++i) QCOMPARE(started.core.frameTimes[i].value_or(-1), 3.0);
+    for (int i = 0; i < 17; ++i) QCOMPARE(started.core.state().frames.times()[i].value_or(-1), 3.0);
 }
 
 void FocusTest::leavingTheTimeFieldBelowThreeStillMovesTheCursorCell() {
@@ -62,9 +62,9 @@ void FocusTest::leavingTheTimeFieldBelowThreeStillMovesTheCursorCell() {
 
     pressWithReleaseLostToTheBox(started, cell);
     QCOMPARE(started.boxes.texts.size(), 1);
-    QTRY_COMPARE(started.core.cursorCell, 3);
+    QTRY_COMPARE(started.core.state().cursorCell, 3);
     QTest::keyClicks(started.find("Picture1"), "X");
-    QCOMPARE(started.core.cellText[3].get(), std::string("X"));
+    QCOMPARE(started.core.state().cellText[3].get(), std::string("X"));
 }
 
 void FocusTest::clickWithoutAMessageRunsOnce() {
@@ -82,15 +82,15 @@ void FocusTest::timerTicksWaitWhileAMessageIsOpen() {
     int blinkWhenOpened = -1;
     int blinkBeforeClose = -2;
     started.boxes.whileOpen = [&](QMessageBox&) {
-        blinkWhenOpened = started.core.cursorBlink;
+        blinkWhenOpened = started.core.state().cursorBlink;
         QTest::qWait(350);  // three blink ticks come due meanwhile
-        blinkBeforeClose = started.core.cursorBlink;
+        blinkBeforeClose = started.core.state().cursorBlink;
     };
     started.click("cmdAddframe");
     QCOMPARE(started.boxes.texts.size(), 1);
     QCOMPARE(blinkBeforeClose, blinkWhenOpened);
-    const int blinkAfter = started.core.cursorBlink;
-    QTRY_VERIFY(started.core.cursorBlink != blinkAfter);
+    const int blinkAfter = started.core.state().cursorBlink;
+    QTRY_VERIFY(started.core.state().cursorBlink != blinkAfter);
 }
 
 QTEST_MAIN(FocusTest)

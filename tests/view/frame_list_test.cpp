@@ -68,7 +68,7 @@ void FrameListTest::clicksAndKeysSelectAsTheCoreDecides() {
     QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("c"));
     QTest::keyClick(list, Qt::Key_Home);
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(started.core.listIndex, 0);
+    QCOMPARE(started.core.state().frames.current(), 0);
 }
 
 void FrameListTest::dragMovesAFrameWithItsTime() {
@@ -85,8 +85,8 @@ void FrameListTest::dragMovesAFrameWithItsTime() {
     QCOMPARE(started.list()->currentRow(), 2);
     QCOMPARE(selectedRows(started.list()), QList<int>{2});
     const std::vector<double> times = {20, 30, 10, 40};
-    for (int i = 0; i < 4; ++i) QCOMPARE(started.core.frameTimes[i].value_or(-1), times[i]);
-    QCOMPARE(started.core.dragFrom, -1);
+    for (int i = 0; i < 4; ++i) QCOMPARE(started.core.state().frames.times()[i].value_or(-1), times[i]);
+    QCOMPARE(started.core.state().dragFrom, -1);
 }
 
 void FrameListTest::rightButtonStartsNoDrag() {
@@ -94,7 +94,7 @@ void FrameListTest::rightButtonStartsNoDrag() {
     started.addFrames({"a", "b"}, {"10", "20"});
     QWidget* rowsArea = started.list()->viewport();
     QTest::mousePress(rowsArea, Qt::RightButton, {}, started.rowCentre(0));
-    QCOMPARE(started.core.dragFrom, -1);
+    QCOMPARE(started.core.state().dragFrom, -1);
     QTest::mouseRelease(rowsArea, Qt::RightButton, {}, started.rowCentre(0));
     QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- b"}));
     QCOMPARE(started.list()->currentRow(), 1);
@@ -106,14 +106,14 @@ void FrameListTest::playShowsEachFrameByItsTimer() {
     auto* label = started.find<QLabel>("lblPreview");
 
     started.click("cmdplay");
-    QCOMPARE(started.core.playIndex, 0);
+    QCOMPARE(started.core.state().playIndex, 0);
     QCOMPARE(started.list()->currentRow(), 0);
     QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("one"));
     QTRY_VERIFY_WITH_TIMEOUT(label->palette().color(QPalette::WindowText) != QColor(Qt::black),
                              1000);
     QTRY_COMPARE_WITH_TIMEOUT(started.list()->currentRow(), 1, 1000);
     QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("two"));
-    QTRY_COMPARE_WITH_TIMEOUT(started.core.playIndex, -1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(started.core.state().playIndex, -1, 1000);
     QTRY_COMPARE_WITH_TIMEOUT(label->palette().color(QPalette::WindowText), QColor(Qt::black),
                               1000);
     QCOMPARE(started.list()->currentRow(), 1);

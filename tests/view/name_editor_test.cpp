@@ -57,8 +57,8 @@ void NameEditorTest::clickOnACellGivesThePictureTheFocus() {
     StartedView started;
     QTest::mouseClick(cell(started, 3), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), started.find("Picture1"));
-    QCOMPARE(started.core.cursorCell, 3);
-    QCOMPARE(started.core.editorFocused, 1);
+    QCOMPARE(started.core.state().cursorCell, 3);
+    QCOMPARE(started.core.state().editorFocused, 1);
 }
 
 void NameEditorTest::typedKeysFillTheCellsAndTheNameField() {
@@ -67,7 +67,7 @@ void NameEditorTest::typedKeysFillTheCellsAndTheNameField() {
     QTest::keyClicks(started.find("Picture1"), "Hi you");
     QCOMPARE(cellTexts(started), QString("Hi you.........."));
     QCOMPARE(nameField(started), QString("Hi you"));
-    QCOMPARE(started.core.cursorCell, 6);
+    QCOMPARE(started.core.state().cursorCell, 6);
 }
 
 void NameEditorTest::backspaceClearsTheCellBeforeTheCursorAndDeleteTypesNothing() {
@@ -88,7 +88,7 @@ void NameEditorTest::charactersWithoutAnEightBitCodeAreNotTyped() {
     // Cyrillic letter has none.
     typeCharacters(started.find("Picture1"), QString::fromUtf8("a\u20AC\u0416b"));
     QCOMPARE(cellTexts(started), QString::fromUtf8("a\u20ACb............."));
-    QCOMPARE(started.core.txtNamestring.get(), std::string("a\x80"
+    QCOMPARE(started.core.state().txtNamestring.get(), std::string("a\x80"
                                                            "b"));
 }
 

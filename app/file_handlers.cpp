@@ -21,59 +21,11 @@ const std::string kOpenCaption = "Open";
 const std::string kSaveCaption = "Save";
 const std::string kBindPrompt = "Please enter a valid RTCW bind.";
 const std::string kBindTitle = "Bind key...";
-constexpr int kEnterKey = 13;
-
-// The list controls raise their change only on a real change; a list that
-// cannot show the value keeps its old one.
-void setDrive1(MainWindow& window, int index) {
-    if (window.filePanel.driveIndex == index)
-        return;
-    window.filePanel.driveIndex = index;
-    window.Drive1_Change();
-}
-
-void setDir1(MainWindow& window, const std::string& folder) {
-    if (normalFolder(folder) == window.filePanel.dirFolder)
-        return;
-    if (window.filePanel.showFolder(folder))
-        window.Dir1_Change();
-}
-
-bool setFile1(MainWindow& window, const std::string& folder) {
-    if (normalFolder(folder) == window.filePanel.fileFolder)
-        return true;
-    if (window.filePanel.listFiles(folder))
-        return false;
-    window.File1_PathChange();
-    return true;
-}
 
 // The process's working folder, where the lists start.
-std::string startFolder(const MainWindow& window) {
-    const fs::path& working = window.ports().workingFolder;
+std::string startFolder(const fs::path& working) {
     std::error_code ec;
     return (working.empty() ? fs::current_path(ec) : fs::absolute(working, ec)).string();
-}
-
-// Reads the lists again, so that files and drives that came or went since
-// show; the first time at the process's working folder.
-void refreshFilePanel(MainWindow& window) {
-    FilePanel& panel = window.filePanel;
-    const std::string start = startFolder(window);
-    const std::string folder = panel.dirFolder.empty() ? start : panel.dirFolder;
-    const std::string fileFolder = panel.fileFolder.empty() ? start : panel.fileFolder;
-    panel.readDrives();
-    panel.showFolder(folder);
-    panel.listFiles(fileFolder);
-    panel.driveIndex = panel.driveOf(panel.dirFolder);
-}
-
-void openFilePanel(MainWindow& window, const std::string& mode) {
-    window.windowWidth = kWideWidth;
-    window.filePanel.cmdopenCaption = mode;
-    window.filePanel.txtfilename.clear();
-    window.filePanel.txtpath.clear();
-    refreshFilePanel(window);
 }
 
 // The folder list's folder, a separator and the file name.
@@ -82,36 +34,6 @@ fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
     if (path.empty() || path.back() != kPathSeparator)
         path += kPathSeparator;
     return path + fileName;
-}
-
-void saveFrameset(MainWindow& window) {
-    FilePanel& panel = window.filePanel;
-    std::string name = panel.txtfilename;
-    if (!name.ends_with(kFramesetExtension))
-        name += kFramesetExtension;
-    if (auto error = SaveFrameset(panelFilePath(panel, name), window.entries, window.frameTimes)) {
-        window.dialogs().message(*error);
-        return;
-    }
-    panel.txtfilename = name;
-    window.cmdcancel_Click();
-    window.caption = window.titlePrefix + name;
-}
-
-void loadFrameset(MainWindow& window) {
-    const std::string name = window.filePanel.txtfilename;
-    LoadResult loaded = LoadFrameset(panelFilePath(window.filePanel, name));
-    if (loaded.refusal) {
-        window.dialogs().message(*loaded.refusal);
-        return;
-    }
-    window.mnuclearlist_Click();
-    window.entries = std::move(loaded.frameset.entries);
-    window.selected.assign(window.entries.size(), false);
-    std::copy(loaded.frameset.times.begin(), loaded.frameset.times.end(),
-              window.frameTimes.begin());
-    window.cmdcancel_Click();
-    window.caption = window.titlePrefix + name;
 }
 
 // The folder that holds files matching the typed path (a folder ending with
@@ -136,12 +58,83 @@ std::optional<std::string> folderOfTypedFiles(const std::string& typed, const st
 
 }  // namespace
 
+// The list controls raise their change only on a real change; a list that
+// cannot show the value keeps its old one.
+void MainWindow::setDrive1(int index) {
+    if (filePanel.driveIndex == index)
+        return;
+    filePanel.driveIndex = index;
+    Drive1_Change();
+}
+
+void MainWindow::setDir1(const std::string& folder) {
+    if (normalFolder(folder) == filePanel.dirFolder)
+        return;
+    if (filePanel.showFolder(folder))
+        Dir1_Change();
+}
+
+bool MainWindow::setFile1(const std::string& folder) {
+    if (normalFolder(folder) == filePanel.fileFolder)
+        return true;
+    if (filePanel.listFiles(folder))
+        return false;
+    File1_PathChange();
+    return true;
+}
+
+// Reads the lists again, so that files and drives that came or went since
+// show; the first time at the process's working folder.
+void MainWindow::refreshFilePanel() {
+    const std::string start = startFolder(ports().workingFolder);
+    const std::string folder = filePanel.dirFolder.empty() ? start : filePanel.dirFolder;
+    const std::string fileFolder = filePanel.fileFolder.empty() ? start : filePanel.fileFolder;
+    filePanel.readDrives(ports().driveRoots());
+    filePanel.showFolder(folder);
+    filePanel.listFiles(fileFolder);
+    filePanel.driveIndex = filePanel.driveOf(filePanel.dirFolder);
+}
+
+void MainWindow::openFilePanel(const std::string& mode) {
+    windowWidth = kWideWidth;
+    filePanel.cmdopenCaption = mode;
+    filePanel.txtfilename.clear();
+    filePanel.txtpath.clear();
+    refreshFilePanel();
+}
+
+void MainWindow::saveFrameset() {
+    std::string name = filePanel.txtfilename;
+    if (!name.ends_with(kFramesetExtension))
+        name += kFramesetExtension;
+    if (auto error =
+            SaveFrameset(panelFilePath(filePanel, name), frames.entries(), frames.times())) {
+        dialogs().message(*error);
+        return;
+    }
+    filePanel.txtfilename = name;
+    cmdcancel_Click();
+    caption = titlePrefix + name;
+}
+
+void MainWindow::loadFrameset() {
+    const std::string name = filePanel.txtfilename;
+    LoadResult loaded = LoadFrameset(panelFilePath(filePanel, name));
+    if (loaded.refusal) {
+        dialogs().message(*loaded.refusal);
+        return;
+    }
+    takeFrames(std::move(loaded.frameset.entries), loaded.frameset.times);
+    cmdcancel_Click();
+    caption = titlePrefix + name;
+}
+
 void MainWindow::mnufileload_Click() {
-    openFilePanel(*this, kOpenCaption);
+    openFilePanel(kOpenCaption);
 }
 
 void MainWindow::mnufilesave_Click() {
-    openFilePanel(*this, kSaveCaption);
+    openFilePanel(kSaveCaption);
 }
 
 void MainWindow::cmdcancel_Click() {
@@ -152,9 +145,9 @@ void MainWindow::cmdopen_Click() {
     if (filePanel.txtfilename.empty())
         return;
     if (filePanel.cmdopenCaption == kSaveCaption) {
-        saveFrameset(*this);
+        saveFrameset();
     } else if (filePanel.cmdopenCaption == kOpenCaption) {
-        loadFrameset(*this);
+        loadFrameset();
     }
 }
 
@@ -172,12 +165,12 @@ void MainWindow::Drive1_Change() {
         dialogs().message("The drive " + drive.label + " cannot be read: " + *reason + ".");
         return;
     }
-    setDir1(*this, folder);
+    setDir1(folder);
 }
 
 void MainWindow::Dir1_Change() {
     // A folder the file list refuses ends this quietly.
-    if (!setFile1(*this, filePanel.dirFolder))
+    if (!setFile1(filePanel.dirFolder))
         return;
     filePanel.txtpath = filePanel.dirFolder;
 }
@@ -196,26 +189,26 @@ void MainWindow::File1_DblClick() {
 }
 
 void MainWindow::File1_PathChange() {
-    setDir1(*this, filePanel.fileFolder);
-    setDrive1(*this, filePanel.driveOf(filePanel.dirFolder));
+    setDir1(filePanel.fileFolder);
+    setDrive1(filePanel.driveOf(filePanel.dirFolder));
 }
 
 void MainWindow::txtpath_KeyPress(int code) {
     if (code != kEnterKey || filePanel.txtpath.empty())
         return;
     if (auto folder = folderOfTypedFiles(filePanel.txtpath, filePanel.dirFolder)) {
-        setFile1(*this, *folder);
+        setFile1(*folder);
     }
 }
 
 void MainWindow::userChoosesDrive(int index) {
     if (index < 0 || index >= static_cast<int>(filePanel.drives.size()))
         return;
-    setDrive1(*this, index);
+    setDrive1(index);
 }
 
 void MainWindow::userOpensFolder(const std::string& folder) {
-    setDir1(*this, folder);
+    setDir1(folder);
 }
 
 void MainWindow::userSelectsFile(int index) {
@@ -226,8 +219,9 @@ void MainWindow::userSelectsFile(int index) {
 }
 
 void MainWindow::mnufileexport_Click() {
-    const auto lines = BuildScript(entries, frameTimes, bindKey);
-    if (auto refusal = exportRefusal(entries, frameTimes, lines)) {
+    const auto& entries = frames.entries();
+    const auto lines = BuildScript(entries, frames.times(), bindKey);
+    if (auto refusal = exportRefusal(entries, frames.times(), lines)) {
         dialogs().message(*refusal);
         return;
     }
@@ -235,7 +229,7 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(*error);
         return;
     }
-    if (auto summary = exportCheckSummary(entries, frameTimes, textFileBytes(lines).size())) {
+    if (auto summary = exportCheckSummary(entries, frames.times(), textFileBytes(lines).size())) {
         dialogs().message(*summary);
     }
     dialogs().message(exportMessage(frameCount(), bindKey), kExportTitle);

@@ -1,10 +1,11 @@
-// The cell editor: typing into the sixteen cells, cell clicks, the name
-// field's change handling and the cursor cell's blinking border.
+// The name editor's handlers: typing into the sixteen cells, cell clicks,
+// the name field's change handling, the cursor cell's blinking border, the
+// palette and the "PREVIEW" label's pulse.
 
 #include <algorithm>
+#include <array>
 
 #include "app/main_window.h"
-#include "frames/frame_entry.h"
 
 namespace gly {
 
@@ -55,7 +56,7 @@ void MainWindow::Picture1_GotFocus() {
 void MainWindow::Picture1_LostFocus() { editorFocused = 0; }
 
 void MainWindow::Picture1_KeyPress(int code) {
-    if (code == 8) {
+    if (code == kBackspaceKey) {
         setCellText(cursorCell, "");
         if (cursorCell > 0) --cursorCell;
         setCellText(cursorCell, "");
@@ -78,20 +79,49 @@ void MainWindow::Label6_Click(int cell) {
 }
 
 void MainWindow::Label6_Change() {
-    if (editorFocused == 1) CellsToNameText();
+    if (editorActive()) CellsToNameText();
 }
 
 void MainWindow::txtNamestring_Change() {
     NameChangeGuard guard(*this);
     if (guard.repeatsRunningChange()) return;
-    if (listIndex >= 0) entries[listIndex] = MakeFrameEntry(listIndex + 1, txtNamestring.get());
+    if (frames.current() >= 0) frames.rename(frames.current(), txtNamestring.get());
     ShowNameInCells(txtNamestring.get());
 }
 
 void MainWindow::tmrbox_Timer() {
     cellBorder.fill(0);
-    if (editorFocused == 1) cellBorder[cursorCell] = cursorBlink;
+    if (editorActive()) cellBorder[cursorCell] = cursorBlink;
     cursorBlink = cursorBlink == 1 ? 0 : 1;
+}
+
+namespace {
+
+// The pulse cycle of the "PREVIEW" label, each colour followed by the next.
+constexpr std::array<Rgb, 15> kPulse = {0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040,
+                                        0x000000, 0x444444, 0x848484, 0xC4C4C4, 0xE4E4E4,
+                                        0xFAFAFA, 0xFBFBFB, 0xFCFCFC, 0xFDFDFD, 0xFEFEFE};
+
+}  // namespace
+
+void MainWindow::picolor_Click(int box) {
+    if (!isPaletteIndex(box)) return;
+    editorFocused = 1;
+    colpreview = box;
+    const int old = cellColour[cursorCell];
+    for (int j = cursorCell; j < kCellCount && cellColour[j] == old; ++j) cellColour[j] = box;
+    setFocus(Control::Picture1);
+    CellsToNameText();
+}
+
+void MainWindow::tmrFlash_Timer() {
+    if (playIndex == -1) {
+        lblPreviewColour = 0x000000;
+        return;
+    }
+    const auto at = std::find(kPulse.begin(), kPulse.end(), lblPreviewColour);
+    if (at == kPulse.end()) return;
+    lblPreviewColour = (at + 1 == kPulse.end()) ? kPulse.front() : *(at + 1);
 }
 
 }  // namespace gly

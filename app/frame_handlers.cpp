@@ -1,0 +1,178 @@
+// The frame list's handlers: select, add, copy, delete, clear, the time
+// field, the drag that moves a frame, and the playback preview.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/main_window.h"
+#include "frames/frame_entry.h"
+#include "name/number_text.h"
+
+namespace gly {
+namespace {
+
+const std::string kListFullMessage = "The frame list is full: it holds at most 1001 frames.";
+
+// A frame's time in wait steps shown for 5 ms each, rounded half to even and
+// limited to what the timer takes.
+int displayMilliseconds(const TimeSlot& slot) {
+    const double ms = std::nearbyint(timeOf(slot) * 5);
+    return static_cast<int>(std::clamp(ms, 0.0, 65535.0));
+}
+
+}  // namespace
+
+void MainWindow::RenumberFrames() {
+    frames.renumber();
+}
+
+void MainWindow::lstframes_Click() {
+    const int current = frames.current();
+    if (current < 0)
+        return;
+    const std::string name = frames.name(current);
+    txtNamestring.set(name);
+    const TimeSlot& time = frames.time(current);
+    txttime.set(time ? signedNumberText(*time) : "");
+    ShowNameInCells(name);
+}
+
+void MainWindow::makeFrameCurrent(int index) {
+    frames.makeCurrent(index);
+    lstframes_Click();
+}
+
+void MainWindow::takeFrames(std::vector<std::string> entries, std::span<const TimeSlot> times) {
+    frames.replace(std::move(entries), times);
+}
+
+void MainWindow::userClicksFrame(int index, ClickKind kind) {
+    if (index < 0 || index >= frameCount())
+        return;
+    frames.click(index, kind);
+    lstframes_Click();
+}
+
+void MainWindow::userPressesList(int row, int button, bool shift, bool ctrl) {
+    if (button == kLeftButton && row >= 0)
+        userClicksFrame(row, clickKindFor(FramePointer::Mouse, shift, ctrl));
+    lstframes_MouseDown(button);
+}
+
+void MainWindow::userMovesInList(int row, bool shift, bool ctrl) {
+    userClicksFrame(row, clickKindFor(FramePointer::Key, shift, ctrl));
+}
+
+void MainWindow::cmdAddframe_Click() {
+    if (frames.full()) {
+        dialogs().message(kListFullMessage);
+        return;
+    }
+    const int pos = frames.current() + 1;
+    frames.insert(pos, MakeFrameEntry(pos + 1, ""), kDefaultFrameTime);
+    makeFrameCurrent(pos);
+    RenumberFrames();
+}
+
+void MainWindow::cmdcopy_Click() {
+    const int current = frames.current();
+    if (current < 0)
+        return;
+    if (frames.full()) {
+        dialogs().message(kListFullMessage);
+        return;
+    }
+    frames.insert(current + 1, frames.entry(current), frames.time(current));
+    makeFrameCurrent(current + 1);
+    RenumberFrames();
+}
+
+void MainWindow::Command1_Click() {
+    const int k = frames.current();
+    if (k < 0)
+        return;
+    int target = std::abs(k - 1);
+    frames.remove(k);
+    RenumberFrames();
+    // The focus moves while no frame is current, so a time that the time
+    // field's lost-focus check corrects is stored in no frame.
+    setFocus(Control::lstframes);
+    // Then position |k - 1| of the shortened list becomes current (for the
+    // first frame that is the one after its old neighbour), or the only one.
+    if (frameCount() < 1)
+        target = -1;
+    if (frameCount() == 1)
+        target = 0;
+    if (target >= 0)
+        makeFrameCurrent(target);
+}
+
+void MainWindow::mnuclearlist_Click() {
+    frames.clear();
+}
+
+void MainWindow::txttime_Change() {
+    if (frames.current() < 0)
+        return;
+    frames.setSelectedTimes(leadingNumber(txttime.get()));
+}
+
+void MainWindow::txttime_LostFocus() {
+    const std::string& text = txttime.get();
+    if (!text.empty() && leadingNumber(text) < kMinimumTime) {
+        dialogs().message(kMinimumMessage);
+        txttime.set("3");
+    }
+}
+
+void MainWindow::userDragsOver(int index) {
+    if (dragFrom < 0 || index < 0 || index >= frameCount() || index == frames.current())
+        return;
+    makeFrameCurrent(index);
+}
+
+void MainWindow::lstframes_MouseDown(int button) {
+    if (button == kLeftButton && dragFrom == -1)
+        dragFrom = frames.current();
+}
+
+void MainWindow::lstframes_MouseUp(int button) {
+    if (button != kLeftButton || dragFrom == -1)
+        return;
+    // Frames deleted while the button was held can leave the origin past the
+    // list's end: then nothing moves.
+    const int d = dragFrom < frameCount() ? frames.current() : -1;
+    if (d >= 0)
+        frames.move(dragFrom, d);
+    RenumberFrames();
+    const bool moved = d >= 0 && d != dragFrom;
+    dragFrom = -1;
+    // The editor and the time field follow the moved frame.
+    if (moved)
+        makeFrameCurrent(d);
+}
+
+void MainWindow::cmdplay_Click() {
+    playIndex = 0;
+    if (frameCount() == 0) {
+        playIndex = -1;
+        return;
+    }
+    setTimerEnabled(tmrplay, true);
+    setTimerInterval(tmrplay, displayMilliseconds(frames.time(0)));
+    makeFrameCurrent(0);
+    editorFocused = 0;
+}
+
+void MainWindow::tmrplay_Timer() {
+    ++playIndex;
+    if (playIndex >= frameCount()) {
+        setTimerEnabled(tmrplay, false);
+        playIndex = -1;
+        return;
+    }
+    makeFrameCurrent(playIndex);
+    setTimerInterval(tmrplay, displayMilliseconds(frames.time(playIndex)));
+}
+
+}  // namespace gly
