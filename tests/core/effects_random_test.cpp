@@ -14,8 +14,9 @@ struct DrawCase {
     Texts block;                  // the start frame and the frames made
 };
 
-// The draws of the worked example: the hits on dash cells are thrown away.
-const std::vector<int> kExampleDraws = {10, 2, 2, 1,  16, 3,  4,  4,  5,  6,
+// A run of draws that hits dash cells now and then: those draws are thrown
+// away and drawn again.
+const std::vector<int> kDrawsWithRepeats = {10, 2, 2, 1,  16, 3,  4,  4,  5,  6,
                                         7,  8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 const Texts kAbcBreakingUp =
@@ -31,10 +32,10 @@ Texts reversed(Texts texts) {
 }
 
 const std::vector<DrawCase> kDrawCases = {
-    {"abc", kReintegrate, "abc", kExampleDraws, kAbcBreakingUp},
-    {"abc", kDisintegrate, "abc", kExampleDraws, reversed(kAbcBreakingUp)},
-    {"red ab, blue cd", kReintegrate, "^1ab^4cd", kExampleDraws, kRedBlueBreakingUp},
-    {"red ab, blue cd", kDisintegrate, "^1ab^4cd", kExampleDraws, reversed(kRedBlueBreakingUp)},
+    {"abc", kReintegrate, "abc", kDrawsWithRepeats, kAbcBreakingUp},
+    {"abc", kDisintegrate, "abc", kDrawsWithRepeats, reversed(kAbcBreakingUp)},
+    {"red ab, blue cd", kReintegrate, "^1ab^4cd", kDrawsWithRepeats, kRedBlueBreakingUp},
+    {"red ab, blue cd", kDisintegrate, "^1ab^4cd", kDrawsWithRepeats, reversed(kRedBlueBreakingUp)},
     {"one dash already: 15 frames",
      kReintegrate,
      "a-b",
@@ -74,7 +75,7 @@ TEST_F(RandomEffects, BlocksFollowTheDrawsAsInTheWorkedExample) {
 }
 
 TEST_F(RandomEffects, DisintegrateLeavesTheEditorOnTheDashes) {
-    for (int k : kExampleDraws) started.random.queueCells({k});
+    for (int k : kDrawsWithRepeats) started.random.queueCells({k});
     applyTo({"^1ab^4cd"}, 0, kDisintegrate);
     EXPECT_EQ(window.state().frames.current(), 16);
     EXPECT_EQ(started.names()[16], "^1ab^4cd");
@@ -109,7 +110,7 @@ TEST_F(RandomEffects, EditorFocusedMakesTheSameFrames) {
         window.Picture1_LostFocus();
         window.makeFrameCurrent(0);
         window.Picture1_GotFocus();
-        for (int k : kExampleDraws) started.random.queueCells({k});
+        for (int k : kDrawsWithRepeats) started.random.queueCells({k});
         EXPECT_EQ(apply(kReintegrate), block);
         EXPECT_EQ(window.state().editorFocused, 1);
     }
