@@ -105,7 +105,7 @@ std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& 
     if (!listsExactName(workingFolder, kSettingsFileName))
         return std::nullopt;
     const fs::path file = workingFolder / kSettingsFileName;
-    const ReadResult read = readLines(file);
+    const ReadResult read = readFirstLine(file);
     if (read.error) {
         dialogs.message(*read.error + kSearchAgain);
         return std::nullopt;

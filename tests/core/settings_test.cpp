@@ -165,13 +165,21 @@ TEST_F(StartUpWithWine, SearchesAgainWhenTheSettingsFileIsUnusable) {
         {"empty", [](const fs::path& w) { writeBytes(w / "gly.cfg", ""); }, "is empty"},
         {"unreadable", [](const fs::path& w) { fs::create_directories(w / "gly.cfg"); },
          "could not be read"},
+        {"a FIFO", [](const fs::path& w) { makeFifo(w / "gly.cfg"); },
+         "could not be read: it is not an ordinary file."},
+        {"a link to /dev/zero",
+         [](const fs::path& w) { fs::create_symlink("/dev/zero", w / "gly.cfg"); },
+         "could not be read: it is not an ordinary file."},
+        {"a first line past the longest",
+         [](const fs::path& w) { writeBytes(w / "gly.cfg", std::string(4097, 'a') + "\r\n"); },
+         "could not be read: its first line is longer than 4096 bytes."},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         c.make(folder.path());
         dialogs.prompts.clear();
         dialogs.messages.clear();
-        auto window = start("c", folder.path());
+        auto window = promptly([&] { return start("c", folder.path()); });
         EXPECT_EQ(dialogs.prompts.size(), 1u) << c.what;
         EXPECT_EQ(window->gameDir, gameFolder.string()) << c.what;
         EXPECT_FALSE(window->programEnded) << c.what;
