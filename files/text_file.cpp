@@ -175,8 +175,12 @@ int writeWhole(File file, const std::string& bytes) {
 // so that a read-only file, a folder, a FIFO or a device is refused.
 std::optional<std::string> refusesWriting(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
         return std::nullopt;
+    // A FIFO or device is refused unopened: its open reaches whoever is at the other end.
+    if (!fs::is_regular_file(status) && !fs::is_directory(status))
+        return kNotOrdinaryReason;
     const OpenedFile probe = openOrdinaryFile(path, Access::Append);
     if (!probe.file)
         return probe.refusal;
