@@ -33,6 +33,26 @@ std::optional<double> numberIn(const std::string& line) {
     return leadingNumber(line);
 }
 
+// What keeps the first line from being the magic text, as the user is told.
+std::string notFramesetFault(const std::vector<std::string>& lines) {
+    if (lines.empty())
+        return "is empty";
+    if (lines[0].starts_with("\xEF\xBB\xBF"))
+        return "begins with a byte-order mark";
+    if (lines[0].find('\r') != std::string::npos)
+        return "has lines that end in CR alone";
+    return "does not begin with the line \"" + kFramesetMagic + "\"";
+}
+
+// Why an entry text cannot be kept in a frameset file; nullopt when it can.
+std::optional<std::string> unkeptEntryFault(const std::string& entry) {
+    if (entry.find('\n') != std::string::npos)
+        return "holds a line break";
+    if (entry.size() > kLongestLineBytes)
+        return "is longer than " + std::to_string(kLongestLineBytes) + " bytes";
+    return std::nullopt;
+}
+
 // Reads the file's lines after the magic line, refusing at the first fault.
 class FramesetReader {
   public:
@@ -118,9 +138,9 @@ std::optional<std::string> SaveFrameset(const std::filesystem::path& path,
                                         const std::vector<std::string>& entries,
                                         std::span<const TimeSlot> times) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].find('\n') != std::string::npos) {
-            return "Frame " + std::to_string(i + 1) +
-                   " holds a line break, which a frameset file cannot keep. Nothing was saved.";
+        if (const auto fault = unkeptEntryFault(entries[i])) {
+            return "Frame " + std::to_string(i + 1) + " " + *fault +
+                   ", which a frameset file cannot keep. Nothing was saved.";
         }
     }
     return writeLines(path, framesetLines(entries, times));
@@ -130,8 +150,11 @@ LoadResult LoadFrameset(const std::filesystem::path& path) {
     ReadResult file = readLines(path);
     if (file.error)
         return {{}, file.error};
-    if (file.lines.empty() || file.lines[0] != kFramesetMagic)
-        return {{}, kNotFramesetMessage};
+    if (file.lines.empty() || file.lines[0] != kFramesetMagic) {
+        return {{},
+                kNotFramesetMessage + "\nThe file " + path.string() + " " +
+                    notFramesetFault(file.lines) + "."};
+    }
     return FramesetReader(path, std::move(file.lines)).read();
 }
 

@@ -38,14 +38,15 @@ std::vector<std::string> framesetLines(const std::vector<std::string>& entries,
                                        std::span<const TimeSlot> times);
 
 // Writes the frameset file; returns the error message on failure, leaving
-// any old file whole.
+// any old file whole. An entry with a line break or longer than
+// kLongestLineBytes is refused, so that every file saved loads back.
 std::optional<std::string> SaveFrameset(const std::filesystem::path& path,
                                         const std::vector<std::string>& entries,
                                         std::span<const TimeSlot> times);
 
 // Reads and checks the whole file. A refusal names the file and the line at
-// fault, or is "This file is not a Glyphane file.." when the first line is
-// not the magic text.
+// fault; when the first line is not the magic text it is "This file is not a
+// Glyphane file.." with a second line naming the file and what is wrong.
 LoadResult LoadFrameset(const std::filesystem::path& path);
 
 }  // namespace gly

@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #endif
 
@@ -105,7 +106,7 @@ std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& 
     if (!listsExactName(workingFolder, kSettingsFileName))
         return std::nullopt;
     const fs::path file = workingFolder / kSettingsFileName;
-    const ReadResult read = readLines(file);
+    const ReadResult read = readFirstLine(file);
     if (read.error) {
         dialogs.message(*read.error + kSearchAgain);
         return std::nullopt;
@@ -123,13 +124,55 @@ std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& 
     return read.lines.front();
 }
 
-// Asks for the drive and searches it; the full path of the game file found.
+// The drive prompt as shown: where Wine maps the drives, a folder is taken too.
+std::string drivePromptShown() {
+#ifdef _WIN32
+    return kDrivePrompt;
+#else
+    return kDrivePrompt + "\n" + kFolderHint;
+#endif
+}
+
+// Why an answer gave no folder to search, as the user is told.
+std::string noFolderLine(const std::string& answer) {
+#ifdef _WIN32
+    return "\"" + answer + "\" is not a drive letter.";
+#else
+    if (const auto letter = driveLetterOf(answer)) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)));
+        return "Wine has no drive " + std::string(1, upper) + ": (no folder " +
+               wineDrive(*letter).string() + ").";
+    }
+    return "\"" + answer + "\" names no folder.";
+#endif
+}
+
+// The drive prompt shown again after an answer that gave no game.
+std::string retryPrompt(const std::string& answer, const std::optional<fs::path>& root) {
+    const std::string why =
+        root ? "Return to Castle Wolfenstein was not found in " + root->string() + "."
+             : noFolderLine(answer);
+    return why + " Try again, or cancel to exit.\n\n" + drivePromptShown();
+}
+
+// Asks for the drive and searches it, asking again while the answer gives no
+// game; the full path of the game file found, nullopt when the user cancels
+// or answers nothing.
 std::optional<fs::path> searchForGame(const Ports& ports) {
-    const auto answer = ports.dialogs.input(kDrivePrompt, kDriveTitle, kDefaultDrive);
-    const auto root = searchRootFor(answer.value_or(""), ports.workingFolder);
-    if (!root)
-        return std::nullopt;
-    return FindGameInstall(*root, ports.search);
+    std::string prompt = drivePromptShown();
+    std::string defaultAnswer = kDefaultDrive;
+    for (;;) {
+        const auto answer = ports.dialogs.input(prompt, kDriveTitle, defaultAnswer);
+        if (!answer || answer->empty())
+            return std::nullopt;
+        const auto root = searchRootFor(*answer, ports.workingFolder);
+        if (root) {
+            if (auto found = FindGameInstall(*root, ports.search))
+                return found;
+        }
+        prompt = retryPrompt(*answer, root);
+        defaultAnswer = *answer;
+    }
 }
 
 // The folder part of a file's path, with its trailing separator.

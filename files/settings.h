@@ -12,6 +12,9 @@ inline const std::string kSettingsFileName = "gly.cfg";
 inline const std::string kDrivePrompt =
     "This may take a few seconds while Glyphane searches for Wolfenstein. Please enter the drive "
     "letter where you installed RTCW (eg C)";
+// Shown under the drive prompt where a folder may be typed instead (not Windows).
+inline const std::string kFolderHint =
+    "Instead of a drive letter you may type a folder to search, such as ~/rtcw.";
 inline const std::string kDriveTitle = "RTCW Install drive";
 inline const std::string kDefaultDrive = "C";
 inline const std::string kGameMissingMessage =

@@ -1,5 +1,8 @@
 #include "files/text_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -8,6 +11,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +34,98 @@ std::string readError(const fs::path& path, const std::string& reason) {
 
 std::string writeError(const fs::path& path, const std::string& reason) {
     return "The file " + path.string() + " could not be written: " + reason + ".";
+}
+
+const std::string kNotOrdinaryReason = "it is not an ordinary file";
+
+std::string tooLargeReason() {
+    return "it is larger than " + std::to_string(kLargestFileBytes) +
+           " bytes, more than any Glyphane file holds";
+}
+
+std::string longFirstLineReason() {
+    return "its first line is longer than " + std::to_string(kLongestLineBytes) + " bytes";
+}
+
+enum class Access { Read, Append };
+
+// An ordinary file opened, or why it was refused.
+struct OpenedFile {
+    File file;  // nullptr when refused
+    std::uintmax_t size = 0;
+    std::string refusal;
+};
+
+// Opens the file without waiting: a FIFO's open would wait for its other end.
+File openWithoutBlocking(const fs::path& path, Access access) {
+    const char* mode = access == Access::Read ? "rb" : "ab";
+#ifdef _WIN32
+    return File(std::fopen(path.string().c_str(), mode));
+#else
+    const int flags = (access == Access::Read ? O_RDONLY : O_WRONLY | O_APPEND) | O_NONBLOCK |
+                      O_NOCTTY | O_CLOEXEC;
+    const int descriptor = ::open(path.c_str(), flags);
+    if (descriptor < 0)
+        return nullptr;
+    File file(::fdopen(descriptor, mode));
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return file;
+#endif
+}
+
+// Opens `path` when it is an ordinary file, checking the type on the opened
+// file itself so that a name swapped in between cannot slip past.
+OpenedFile openOrdinaryFile(const fs::path& path, Access access) {
+    File file = openWithoutBlocking(path, access);
+    // ENXIO: a FIFO that no one reads, or a device that is not there.
+    if (!file)
+        return {nullptr, 0, errno == ENXIO ? kNotOrdinaryReason : systemReason(errno)};
+#ifdef _WIN32
+    struct _stat64 status {};
+    const bool known = _fstat64(_fileno(file.get()), &status) == 0;
+    const auto type = status.st_mode & _S_IFMT;
+    const bool folder = type == _S_IFDIR;
+    const bool ordinary = type == _S_IFREG;
+#else
+    struct stat status {};
+    const bool known = ::fstat(fileno(file.get()), &status) == 0;
+    const bool folder = S_ISDIR(status.st_mode);
+    const bool ordinary = S_ISREG(status.st_mode);
+#endif
+    if (!known)
+        return {nullptr, 0, systemReason(errno)};
+    if (folder)
+        return {nullptr, 0, systemReason(EISDIR)};
+    if (!ordinary)
+        return {nullptr, 0, kNotOrdinaryReason};
+    return {std::move(file), static_cast<std::uintmax_t>(status.st_size), {}};
+}
+
+struct Bytes {
+    std::string bytes;
+    int error = 0;  // the system's error when reading failed
+};
+
+// Reads up to `limit` bytes and one more, so that the caller can tell a file
+// that holds more than `limit`, even one that grew after it was opened.
+Bytes readAtMost(std::FILE* file, std::uintmax_t limit) {
+    Bytes read;
+    char buffer[4096];
+    while (read.bytes.size() <= limit) {
+        const size_t wanted = static_cast<size_t>(
+            std::min<std::uintmax_t>(sizeof buffer, limit + 1 - read.bytes.size()));
+        const size_t got = std::fread(buffer, 1, wanted, file);
+        read.bytes.append(buffer, got);
+        if (got < wanted)
+            break;
+    }
+    if (std::ferror(file))
+        read.error = errno;
+    return read;
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
@@ -76,14 +172,18 @@ int writeWhole(File file, const std::string& bytes) {
 }
 
 // An existing file must take writing as it would without the temporary file,
-// so that a read-only file or a folder is refused.
+// so that a read-only file, a folder, a FIFO or a device is refused.
 std::optional<std::string> refusesWriting(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
         return std::nullopt;
-    File probe(std::fopen(path.string().c_str(), "ab"));
-    if (!probe)
-        return systemReason(errno);
+    // A FIFO or device is refused unopened: its open reaches whoever is at the other end.
+    if (!fs::is_regular_file(status) && !fs::is_directory(status))
+        return kNotOrdinaryReason;
+    const OpenedFile probe = openOrdinaryFile(path, Access::Append);
+    if (!probe.file)
+        return probe.refusal;
     return std::nullopt;
 }
 
@@ -99,16 +199,32 @@ std::string textFileBytes(const std::vector<std::string>& lines) {
 }
 
 ReadResult readLines(const fs::path& path) {
-    File file(std::fopen(path.string().c_str(), "rb"));
-    if (!file)
-        return {{}, readError(path, systemReason(errno))};
-    std::string bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get()))
-        return {{}, readError(path, systemReason(errno))};
-    return {splitLines(bytes), std::nullopt};
+    const OpenedFile opened = openOrdinaryFile(path, Access::Read);
+    if (!opened.file)
+        return {{}, readError(path, opened.refusal)};
+    // The size is known before reading, so a huge file is refused at once.
+    if (opened.size > kLargestFileBytes)
+        return {{}, readError(path, tooLargeReason())};
+    const Bytes read = readAtMost(opened.file.get(), kLargestFileBytes);
+    if (read.error != 0)
+        return {{}, readError(path, systemReason(read.error))};
+    if (read.bytes.size() > kLargestFileBytes)
+        return {{}, readError(path, tooLargeReason())};
+    return {splitLines(read.bytes), std::nullopt};
+}
+
+ReadResult readFirstLine(const fs::path& path) {
+    const OpenedFile opened = openOrdinaryFile(path, Access::Read);
+    if (!opened.file)
+        return {{}, readError(path, opened.refusal)};
+    const Bytes read = readAtMost(opened.file.get(), kLongestLineBytes + 2);  // with CR LF
+    if (read.error != 0)
+        return {{}, readError(path, systemReason(read.error))};
+    std::vector<std::string> lines = splitLines(read.bytes);
+    lines.resize(std::min<size_t>(lines.size(), 1));
+    if (!lines.empty() && lines.front().size() > kLongestLineBytes)
+        return {{}, readError(path, longFirstLineReason())};
+    return {std::move(lines), std::nullopt};
 }
 
 std::optional<std::string> writeLines(const fs::path& path, const std::vector<std::string>& lines) {

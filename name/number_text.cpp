@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <string_view>
 
 namespace gly {
 namespace {
@@ -17,6 +17,8 @@ double radixNumber(std::string_view text, size_t pos) {
     const int base = kind == 'H' ? 16 : 8;
     double value = 0;
     for (size_t i = pos + 2; i < text.size(); ++i) {
+        if (text[i] == ' ')
+            continue;
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
         int digit = -1;
         if (isDigit(c)) {
@@ -35,42 +37,58 @@ double radixNumber(std::string_view text, size_t pos) {
 // Copies the longest leading decimal number of `text` from `pos`, blanks
 // inside it dropped, into a form strtod reads exactly.
 std::string decimalPrefix(std::string_view text, size_t pos) {
-    std::string out;
-    auto skipBlanks = [&] {
-        while (pos < text.size() && text[pos] == ' ') ++pos;
+    auto at = [&](std::string_view chars) {
+        return pos < text.size() && chars.find(text[pos]) != std::string_view::npos;
     };
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        out += text[pos++];
-        skipBlanks();
-    }
-    bool anyDigit = false;
+    auto sign = [&] { return at("+-") ? std::string(1, text[pos++]) : std::string(); };
+    // The digits from `pos` on, blanks among them skipped.
     auto digits = [&] {
-        while (pos < text.size() && (isDigit(text[pos]) || text[pos] == ' ')) {
-            if (text[pos] != ' ') {
-                out += text[pos];
-                anyDigit = true;
-            }
-            ++pos;
+        std::string found;
+        for (; at("0123456789 "); ++pos) {
+            if (text[pos] != ' ')
+                found += text[pos];
         }
+        return found;
     };
-    digits();
-    if (pos < text.size() && text[pos] == '.') {
-        out += '.';
+    std::string number = sign();
+    std::string mantissa = digits();
+    if (at(".")) {
         ++pos;
-        digits();
+        mantissa += "." + digits();
     }
-    if (!anyDigit) {
+    if (mantissa.find_first_not_of('.') == std::string::npos)
         return {};
+    number += mantissa;
+    if (at("eEdD")) {
+        ++pos;
+        while (at(" ")) ++pos;
+        const std::string exponentSign = sign();
+        // An exponent without digits is no exponent: the number ends before it.
+        if (const std::string exponent = digits(); !exponent.empty())
+            number += "e" + exponentSign + exponent;
     }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
-        size_t p = pos + 1;
-        std::string exponent = "e";
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) exponent += text[p++];
-        const size_t firstDigit = p;
-        while (p < text.size() && isDigit(text[p])) exponent += text[p++];
-        if (p > firstDigit) out += exponent;
-    }
-    return out;
+    return number;
+}
+
+// A number of 0 or more in plain decimal form: at most 15 significant
+// digits, no trailing zeros, no zero before the point, never an exponent.
+std::string plainDecimal(double magnitude) {
+    if (magnitude == 0)
+        return "0";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);  // d.dddddddddddddde±x
+    const std::string_view written = buffer;
+    const size_t exponentAt = written.find('e');
+    std::string digits =
+        std::string(1, written[0]) + std::string(written.substr(2, exponentAt - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = std::atoi(buffer + exponentAt + 1);
+    if (exponent < 0)
+        return "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 }  // namespace
@@ -94,12 +112,7 @@ double leadingNumber(std::string_view text) {
 
 std::string signedNumberText(double value) {
     if (value == 0 || !std::isfinite(value)) value = 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(value));
-    std::string digits = buffer;
-    // %g may write an exponent for very large or small numbers; keep it as is.
-    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-    return (value < 0 ? "-" : " ") + digits;
+    return (value < 0 ? "-" : " ") + plainDecimal(std::fabs(value));
 }
 
 bool isPlainNumber(std::string_view text) {

@@ -13,7 +13,8 @@ namespace gly {
 // does not begin with a number gives 0.
 double leadingNumber(std::string_view text);
 
-// Signed number text: a blank (or "-") and the number with at most 15
+// Signed number text: a blank (or "-") and the number in plain decimal form
+// (never an exponent, which the game does not read) with at most 15
 // significant digits, no trailing zeros and no zero before the point.
 std::string signedNumberText(double value);
 

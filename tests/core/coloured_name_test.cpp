@@ -94,6 +94,9 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
         {"1 2", 12}, {"2e2", 200}, {"&H1F", 31},   {"&o17", 15},     {".5", 0.5},  {"1,5", 1},
         {"+7", 7},   {"e5", 0},    {"- 3", -3},    {"1e", 1},        {"&Hzz", 0},  {"1e999", 0},
         {"&H" + std::string(300, 'F'), 0},
+        {"5e 2", 500},    {"1 e 2", 100},  {"1e+ 2", 100}, {"1e - 2", .01}, {"&H1 0", 16},
+        {"&O 1 7", 15},   {"1e2 0", 1e20}, {"1e x", 1},    {"1e+", 1},      {". 5", .5},
+        {".", 0},         {"-.e2", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << "«" << text << "»";
 }
@@ -102,6 +105,17 @@ TEST(SignedNumberText, WritesABlankOrMinusThenTheNumber) {
     const std::vector<std::pair<double, std::string>> cases = {
         {50, " 50"}, {12.5, " 12.5"}, {0.5, " .5"}, {-3, "-3"}, {0, " 0"}, {1001, " 1001"},
         {0.1 + 0.2, " .3"}, {-0.25, "-.25"},
+        // Plain decimal form, never an exponent, which the game does not read.
+        {1e15, " 1000000000000000"},
+        {0.00001, " .00001"},
+        {-1e-7, "-.0000001"},
+        {99999999999, " 99999999999"},
+        {4294967295, " 4294967295"},
+        {1234567.891234567, " 1234567.89123457"},
+        {123456789012345678.0, " 123456789012346000"},
+        {0.000123456789012345678, " .000123456789012346"},
+        {1e300, " 1" + std::string(300, '0')},
+        {1.5e-300, " ." + std::string(299, '0') + "15"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(signedNumberText(value), text) << value;
 }

@@ -1,8 +1,11 @@
 #include "fakes.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
+#include <system_error>
 
 #include "frames/frame_entry.h"
 
@@ -26,6 +29,11 @@ TempFolder::~TempFolder() {
 void makeFile(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "pk3";
+}
+
+void makeFifo(const std::filesystem::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo " + path.string());
 }
 
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 // Fakes of the platform ports with scripted answers, and a started window.
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +99,21 @@ struct WindowArrangement {
         window.gameDir = folder;
     }
 };
+
+// Creates a FIFO, whose plain open waits until its other end is opened.
+void makeFifo(const std::filesystem::path& path);
+
+// Runs `call` and gives its result. A call that still waits after 10 s ends
+// the whole test run with a report instead of hanging it.
+template <class Call>
+auto promptly(Call call) {
+    auto result = std::async(std::launch::async, std::move(call));
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fputs("A file operation still waits after 10 s.\n", stderr);
+        std::abort();
+    }
+    return result.get();
+}
 
 // A main window started in a working folder whose gly.cfg names a game folder.
 class StartedWindow {

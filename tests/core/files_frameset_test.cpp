@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/frameset.h"
+#include "files/text_file.h"
 #include "frames/frame_entry.h"
 #include "files_fixture.h"
 
@@ -100,13 +101,19 @@ TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
 TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
     struct Case {
         std::string bytes;
-        std::string fault;  // empty: not a frameset file at all
+        std::string fault;
+        bool notFrameset = false;  // refused as not a frameset file at all
     };
     const std::string magic = "GLY-Frameset file\r\n";
     const std::string countFault = "line 2 does not hold a frame count from 0 to 1001";
+    const std::string noMagic = "does not begin with the line \"GLY-Frameset file\"";
     const std::vector<Case> cases = {
-        {"", ""},
-        {"GLY-frameset file\r\n 0 \r\n\r\n\r\n", ""},
+        {"", "is empty", true},
+        {"GLY-frameset file\r\n 0 \r\n\r\n\r\n", noMagic, true},
+        {"\r\n", noMagic, true},
+        {"GLY-Frameset file \r\n 0 \r\n\r\n\r\n", noMagic, true},
+        {"\xEF\xBB\xBFGLY-Frameset file\r\n 0 \r\n\r\n\r\n", "begins with a byte-order mark", true},
+        {"GLY-Frameset file\r 0 \r\r\r", "has lines that end in CR alone", true},
         {magic, "it ends before line 2, the frame count"},
         {magic + " abc \r\n\r\n\r\n", countFault},
         {magic + "\r\n\r\n\r\n", countFault},
@@ -131,11 +138,78 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
         app.dialogs.messages.clear();
         window.cmdopen_Click();
         const std::string expected =
-            c.fault.empty() ? kNotFramesetMessage
-                            : "The file " + path.string() + " cannot be loaded: " + c.fault + ".";
+            c.notFrameset
+                ? kNotFramesetMessage + "\nThe file " + path.string() + " " + c.fault + "."
+                : "The file " + path.string() + " cannot be loaded: " + c.fault + ".";
         EXPECT_EQ(app.dialogs.messages, oneMessage(expected)) << ::testing::PrintToString(c.bytes);
+        if (c.notFrameset && !app.dialogs.messages.empty()) {
+            const std::string& text = app.dialogs.messages[0].text;
+            EXPECT_EQ(text.substr(0, text.find('\n')), "This file is not a Glyphane file..");
+        }
         EXPECT_EQ(FilesState::of(window), before);
     }
+}
+
+TEST_F(FramesetFile, AFifoOrAnOversizedFileIsRefusedPromptlyAndChangesNothing) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"fifo.gly", makeFifo, "it is not an ordinary file"},
+        {"huge.gly",
+         [](const fs::path& path) {
+             writeBytes(path, "GLY-Frameset file\r\n");
+             fs::resize_file(path, std::uintmax_t{1} << 31);
+         },
+         "it is larger than 8220588 bytes, more than any Glyphane file holds"},
+    };
+    app.makeFrames({"keep", "me"}, {7, 8});
+    for (const auto& c : cases) {
+        c.make(folder() / c.name);
+        window.mnufileload_Click();
+        window.userEditsFileName(c.name);
+        const FilesState before = FilesState::of(window);
+        app.dialogs.messages.clear();
+        promptly([&] { window.cmdopen_Click(); });
+        const std::string path = (fs::path(window.state().filePanel.dirFolder) / c.name).string();
+        EXPECT_EQ(app.dialogs.messages,
+                  oneMessage("The file " + path + " could not be read: " + c.reason + "."));
+        EXPECT_EQ(FilesState::of(window), before);
+    }
+}
+
+TEST(FramesetSave, RefusesEntriesItCouldNotLoadBack) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "out.gly";
+    const std::string longest(kLongestLineBytes, 'x');
+    struct Case {
+        std::vector<std::string> entries;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {{"a", "b\nc"}, "Frame 2 holds a line break"},
+        {{longest + "y"}, "Frame 1 is longer than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveFrameset(path, c.entries, {}),
+                  c.refusal + ", which a frameset file cannot keep. Nothing was saved.");
+        EXPECT_FALSE(fs::exists(path));
+    }
+}
+
+TEST(FramesetSave, TheLargestFramesetLoadsBack) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "largest.gly";
+    const std::vector<std::string> entries(kMaxFrames, std::string(kLongestLineBytes, 'x'));
+    const std::vector<TimeSlot> times(kMaxFrames, 1.79769313486231e308);
+    ASSERT_EQ(SaveFrameset(path, entries, times), std::nullopt);
+    EXPECT_LE(fs::file_size(path), kLargestFileBytes);
+    const LoadResult loaded = LoadFrameset(path);
+    EXPECT_EQ(loaded.refusal, std::nullopt);
+    EXPECT_EQ(loaded.frameset.entries, entries);
+    EXPECT_EQ(loaded.frameset.times, times);
 }
 
 TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {

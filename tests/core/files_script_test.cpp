@@ -147,15 +147,18 @@ TEST_F(ScriptExport, WarnsWhenTheScriptOverflowsTheConsoleBuffer) {
 TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
     app.makeFrames({"a"});
     fs::create_directories(scriptPath());
+    fs::create_directories(folder() / "fifo");
+    makeFifo(folder() / "fifo" / "name.cfg");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {(folder() / "missing").string() + "/", "No such file or directory"},
         {window.state().gameDir, "Is a directory"},
+        {(folder() / "fifo").string() + "/", "it is not an ordinary file"},
     };
     const FilesState before = FilesState::of(window);
     for (const auto& [gameDir, reason] : cases) {
         WindowArrangement::setGameFolder(window, gameDir);
         app.dialogs.messages.clear();
-        window.mnufileexport_Click();
+        promptly([this] { window.mnufileexport_Click(); });
         EXPECT_EQ(
             app.dialogs.messages,
             oneMessage("The file " + gameDir + "name.cfg could not be written: " + reason + "."));
@@ -163,6 +166,8 @@ TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
     }
     EXPECT_TRUE(fs::is_directory(scriptPath()));
     EXPECT_FALSE(fs::exists(folder() / "missing"));
+    EXPECT_TRUE(fs::is_fifo(folder() / "fifo" / "name.cfg"));
+    EXPECT_EQ(folderNames(folder() / "fifo"), std::vector<std::string>{"name.cfg"});
 }
 
 TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "fakes.h"
 #include "files/text_file.h"
@@ -68,6 +70,110 @@ TEST(TextFile, FailedReadNamesFileAndReason) {
     EXPECT_EQ(missing.error, "The file " + (folder.path() / "none.txt").string() +
                                  " could not be read: No such file or directory.");
     EXPECT_TRUE(readLines(folder.path()).error);
+}
+
+TEST(TextFile, RefusesSpecialFilesWithoutWaiting) {
+    TempFolder folder;
+    const fs::path fifo = folder.path() / "fifo.gly";
+    makeFifo(fifo);
+    fs::create_symlink("/dev/zero", folder.path() / "zero.cfg");
+    const auto refusal = [](const fs::path& path, const std::string& what) {
+        return "The file " + path.string() + " could not be " + what +
+               ": it is not an ordinary file.";
+    };
+    struct Case {
+        std::string what;
+        std::function<std::optional<std::string>()> run;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"read a FIFO", [&] { return readLines(fifo).error; }, refusal(fifo, "read")},
+        {"first line of a FIFO", [&] { return readFirstLine(fifo).error; }, refusal(fifo, "read")},
+        {"write a FIFO", [&] { return writeLines(fifo, {"x"}); }, refusal(fifo, "written")},
+        {"read /dev/zero", [] { return readLines("/dev/zero").error; },
+         refusal("/dev/zero", "read")},
+        {"first line of a link to /dev/zero",
+         [&] { return readFirstLine(folder.path() / "zero.cfg").error; },
+         refusal(folder.path() / "zero.cfg", "read")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(promptly(c.run), c.expected) << c.what;
+        EXPECT_TRUE(fs::is_fifo(fifo)) << c.what;
+        EXPECT_EQ(folderNames(folder.path()), (std::vector<std::string>{"fifo.gly", "zero.cfg"}))
+            << c.what;
+    }
+}
+
+TEST(TextFile, RefusesWritingAFifoThatIsBeingRead) {
+    TempFolder folder;
+    const fs::path fifo = folder.path() / "name.cfg";
+    makeFifo(fifo);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(promptly([&] { return writeLines(fifo, {"x"}); }),
+              "The file " + fifo.string() + " could not be written: it is not an ordinary file.");
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);  // nothing was written into it
+    ::close(reader);
+    EXPECT_EQ(folderNames(folder.path()), std::vector<std::string>{"name.cfg"});
+}
+
+TEST(TextFile, ReadsFilesUpToTheLargestFramesetAndRefusesLargerOnesUnread) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "big.gly";
+    const std::string tooLarge =
+        "The file " + path.string() + " could not be read: it is larger than " +
+        std::to_string(kLargestFileBytes) + " bytes, more than any Glyphane file holds.";
+    struct Case {
+        std::uintmax_t size;  // of a sparse file of zero bytes
+        std::optional<std::string> error;
+    };
+    const std::vector<Case> cases = {
+        {kLargestFileBytes, std::nullopt},
+        {kLargestFileBytes + 1, tooLarge},
+        {std::uintmax_t{1} << 31, tooLarge},
+        {std::uintmax_t{1} << 40, tooLarge},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, "");
+        fs::resize_file(path, c.size);
+        const ReadResult read = promptly([&] { return readLines(path); });
+        EXPECT_EQ(read.error, c.error) << c.size;
+        EXPECT_EQ(read.lines.size(), c.error ? 0u : 1u) << c.size;
+    }
+}
+
+TEST(TextFile, ReadsTheFirstLineOnlyUpToTheLongestLine) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "gly.cfg";
+    const std::string longest(kLongestLineBytes, 'a');
+    const std::string tooLong = "The file " + path.string() +
+                                " could not be read: its first line is longer than 4096 bytes.";
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+        std::optional<std::string> error;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, std::nullopt},
+        {"\r\nsecond\r\n", {""}, std::nullopt},
+        {"/opt/rtcw/\r\nsecond\r\n", {"/opt/rtcw/"}, std::nullopt},
+        {"no line end", {"no line end"}, std::nullopt},
+        {longest + "\r\n" + longest + "b\r\n", {longest}, std::nullopt},
+        {longest, {longest}, std::nullopt},
+        {longest + "b\r\n", {}, tooLong},
+        {longest + "\r\r\n", {}, tooLong},
+        {longest + std::string(100000, 'b'), {}, tooLong},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        const ReadResult read = readFirstLine(path);
+        EXPECT_EQ(read.error, c.error) << c.bytes.size();
+        EXPECT_EQ(read.lines, c.lines) << c.bytes.size();
+    }
+    // A huge file is read no further than its first line.
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+    EXPECT_EQ(promptly([&] { return readFirstLine(path).error; }), tooLong);
 }
 
 }  // namespace

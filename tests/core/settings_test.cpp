@@ -84,6 +84,9 @@ class StartUpWithWine : public ::testing::Test {
 
     fs::path settingsFile() const { return working.path() / "gly.cfg"; }
 
+    // The drive prompt as shown here, where a folder may be typed instead.
+    const std::string shownPrompt = kDrivePrompt + "\n" + kFolderHint;
+
     // Starts a window in `folder`, giving `answer` to the drive prompt.
     std::unique_ptr<MainWindow> start(std::optional<std::string> answer,
                                       const fs::path& folder = {}) {
@@ -137,10 +140,11 @@ TEST_F(StartUpWithWine, AnEmptyFirstLineIsUsedAndExplained) {
 
 TEST_F(StartUpWithWine, SearchesAndSavesTheFolderWhenThereIsNoSettingsFile) {
     auto window = start("C");
-    EXPECT_EQ(dialogs.prompts, std::vector<std::string>{kDrivePrompt});
+    EXPECT_EQ(dialogs.prompts, std::vector<std::string>{shownPrompt});
     EXPECT_EQ(dialogs.prompts[0],
               "This may take a few seconds while Glyphane searches for Wolfenstein. Please enter "
-              "the drive letter where you installed RTCW (eg C)");
+              "the drive letter where you installed RTCW (eg C)\n"
+              "Instead of a drive letter you may type a folder to search, such as ~/rtcw.");
     EXPECT_EQ(dialogs.titlesAndDefaults[0],
               (std::pair<std::string, std::string>{"RTCW Install drive", "C"}));
     EXPECT_EQ(window->state().gameDir, gameFolder.string());
@@ -165,13 +169,21 @@ TEST_F(StartUpWithWine, SearchesAgainWhenTheSettingsFileIsUnusable) {
         {"empty", [](const fs::path& w) { writeBytes(w / "gly.cfg", ""); }, "is empty"},
         {"unreadable", [](const fs::path& w) { fs::create_directories(w / "gly.cfg"); },
          "could not be read"},
+        {"a FIFO", [](const fs::path& w) { makeFifo(w / "gly.cfg"); },
+         "could not be read: it is not an ordinary file."},
+        {"a link to /dev/zero",
+         [](const fs::path& w) { fs::create_symlink("/dev/zero", w / "gly.cfg"); },
+         "could not be read: it is not an ordinary file."},
+        {"a first line past the longest",
+         [](const fs::path& w) { writeBytes(w / "gly.cfg", std::string(4097, 'a') + "\r\n"); },
+         "could not be read: its first line is longer than 4096 bytes."},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         c.make(folder.path());
         dialogs.prompts.clear();
         dialogs.messages.clear();
-        auto window = start("c", folder.path());
+        auto window = promptly([&] { return start("c", folder.path()); });
         EXPECT_EQ(dialogs.prompts.size(), 1u) << c.what;
         EXPECT_EQ(window->state().gameDir, gameFolder.string()) << c.what;
         EXPECT_FALSE(window->state().programEnded) << c.what;
@@ -209,16 +221,51 @@ TEST_F(StartUpWithWine, TakesTheDriveAsItIsWritten) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(StartUpWithWine, EndsWhenTheAnswerNamesNoFolderWithTheGame) {
+TEST_F(StartUpWithWine, AsksAgainWhileTheAnswerNamesNoFolderWithTheGame) {
     fs::create_directories(home.path() / "prefix/drive_d");
     fs::create_directory_symlink("../drive_d", home.path() / "prefix/dosdevices/d:");
-    const std::vector<std::optional<std::string>> answers = {
-        std::nullopt, "", "D", "E", "CC", "C:\\Games", "/no/such/folder", "Games"};
-    for (const auto& answer : answers) {
-        SCOPED_TRACE(answer.value_or("(cancelled)"));
+    const std::string dosDevices = (home.path() / "prefix/dosdevices").string();
+    const std::string noFolder = "\" names no folder.";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"D", "Return to Castle Wolfenstein was not found in " +
+                  (fs::canonical(home.path()) / "prefix/drive_d").string() + "."},
+        {"E", "Wine has no drive E: (no folder " + dosDevices + "/e:)."},
+        {"e:", "Wine has no drive E: (no folder " + dosDevices + "/e:)."},
+        {"CC", "\"CC" + noFolder},
+        {"C:\\Games", "\"C:\\Games" + noFolder},
+        {"/no/such/folder", "\"/no/such/folder" + noFolder},
+        {"Games", "\"Games" + noFolder},
+    };
+    for (const auto& [answer, why] : cases) {
+        SCOPED_TRACE(answer);
+        fs::remove(settingsFile());
+        dialogs.prompts.clear();
+        dialogs.titlesAndDefaults.clear();
+        dialogs.answers.push_back(answer);
+        auto window = start("C");
+        EXPECT_FALSE(window->state().programEnded);
+        EXPECT_EQ(window->state().gameDir, gameFolder.string());
+        EXPECT_EQ(dialogs.prompts,
+                  (std::vector<std::string>{
+                      shownPrompt, why + " Try again, or cancel to exit.\n\n" + shownPrompt}));
+        ASSERT_EQ(dialogs.titlesAndDefaults.size(), 2u);
+        EXPECT_EQ(dialogs.titlesAndDefaults[1],
+                  (std::pair<std::string, std::string>{"RTCW Install drive", answer}));
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+TEST_F(StartUpWithWine, EndsOnlyWhenTheUserCancelsOrAnswersNothing) {
+    const std::vector<std::vector<std::optional<std::string>>> runs = {
+        {std::nullopt}, {""}, {"E", std::nullopt}, {"CC", "/no/such/folder", "D", ""}};
+    for (const auto& answers : runs) {
+        SCOPED_TRACE(answers.size());
         process.exits = 0;
-        auto window = start(answer);
+        dialogs.prompts.clear();
+        dialogs.answers.assign(answers.begin(), answers.end() - 1);
+        auto window = start(answers.back());
         expectTheGameWasMissing(*window);
+        EXPECT_EQ(dialogs.prompts.size(), answers.size());
     }
 }
 
@@ -256,6 +303,7 @@ TEST_F(StartUpWithWine, CancellingTheSearchEndsAsNotFindingTheGame) {
     EXPECT_FALSE(window.Form_Load());
     EXPECT_EQ(cancelled.roots, std::vector<fs::path>{driveC / ""});
     expectTheGameWasMissing(window);
+    EXPECT_EQ(dialogs.prompts.size(), 2u);  // asked again, then cancelled
 }
 
 }  // namespace

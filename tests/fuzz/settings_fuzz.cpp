@@ -1,6 +1,6 @@
 // Settings files of any bytes: start-up takes the first line as the game
-// folder, or, for a file without lines, asks for the drive and ends when the
-// game is not found.
+// folder, or, for a file without a usable line, asks for the drive and ends
+// when the answer is cancelled.
 
 #include <fstream>
 
@@ -12,13 +12,16 @@
 namespace gly::fuzzing {
 namespace {
 
-// The first line as a reader of CR LF lines sees it, or nothing.
+// The first line as a reader of CR LF lines sees it, or nothing when there
+// is none or it is longer than any folder.
 std::optional<std::string> firstLine(const std::string& bytes) {
     if (bytes.empty())
         return std::nullopt;
     std::string line = bytes.substr(0, bytes.find('\n'));
     if (line.ends_with('\r'))
         line.pop_back();
+    if (line.size() > kLongestLineBytes)
+        return std::nullopt;
     return line;
 }
 
@@ -56,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const auto line = firstLine(bytes);
     if (!line) {
         require(!started && window.state().programEnded && process.exits == 1,
-                "a file without lines ends the program when no game is found");
+                "a file without a usable line ends the program when the prompt is cancelled");
         require(!dialogs.messages.empty() && dialogs.messages.back().text == kGameMissingMessage,
                 "the user is told why the program ends");
         return 0;
