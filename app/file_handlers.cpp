@@ -77,7 +77,7 @@ void MainWindow::setDir1(const std::string& folder) {
 bool MainWindow::setFile1(const std::string& folder) {
     if (normalFolder(folder) == filePanel.fileFolder)
         return true;
-    if (filePanel.listFiles(folder))
+    if (!filePanel.listFiles(folder))
         return false;
     File1_PathChange();
     return true;
@@ -107,9 +107,10 @@ void MainWindow::saveFrameset() {
     std::string name = filePanel.txtfilename;
     if (!name.ends_with(kFramesetExtension))
         name += kFramesetExtension;
-    if (auto error =
-            SaveFrameset(panelFilePath(filePanel, name), frames.entries(), frames.times())) {
-        dialogs().message(*error);
+    const Done saved =
+        SaveFrameset(panelFilePath(filePanel, name), frames.entries(), frames.times());
+    if (!saved) {
+        dialogs().message(saved.reason());
         return;
     }
     filePanel.txtfilename = name;
@@ -119,12 +120,13 @@ void MainWindow::saveFrameset() {
 
 void MainWindow::loadFrameset() {
     const std::string name = filePanel.txtfilename;
-    LoadResult loaded = LoadFrameset(panelFilePath(filePanel, name));
-    if (loaded.refusal) {
-        dialogs().message(*loaded.refusal);
+    Outcome<Frameset> loaded = LoadFrameset(panelFilePath(filePanel, name));
+    if (!loaded) {
+        dialogs().message(loaded.reason());
         return;
     }
-    takeFrames(std::move(loaded.frameset.entries), loaded.frameset.times);
+    Frameset frameset = *std::move(loaded);
+    takeFrames(std::move(frameset.entries), frameset.times);
     cmdcancel_Click();
     caption = titlePrefix + name;
 }
@@ -160,9 +162,10 @@ void MainWindow::Drive1_Change() {
     std::error_code ec;
     const std::string folder =
         fs::is_directory(drive.currentFolder, ec) ? drive.currentFolder : drive.root;
-    if (auto reason = folderUnreadable(folder)) {
+    if (const Done readable = folderReadable(folder); !readable) {
         filePanel.driveIndex = filePanel.driveOf(filePanel.dirFolder);
-        dialogs().message("The drive " + drive.label + " cannot be read: " + *reason + ".");
+        dialogs().message("The drive " + drive.label + " cannot be read: " + readable.reason() +
+                          ".");
         return;
     }
     setDir1(folder);
@@ -225,8 +228,9 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(*refusal);
         return;
     }
-    if (auto error = writeLines(ports().workingFolder / scriptPath(gameDir), lines)) {
-        dialogs().message(*error);
+    if (const Done written = writeLines(ports().workingFolder / scriptPath(gameDir), lines);
+        !written) {
+        dialogs().message(written.reason());
         return;
     }
     if (auto summary = exportCheckSummary(entries, frames.times(), textFileBytes(lines).size())) {

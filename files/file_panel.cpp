@@ -169,12 +169,12 @@ std::string normalFolder(const std::string& folder) {
     return path.string();
 }
 
-std::optional<std::string> folderUnreadable(const std::string& folder) {
+Done folderReadable(const std::string& folder) {
     std::error_code ec;
     fs::directory_iterator listing(folder, ec);
     if (ec)
-        return ec.message();
-    return std::nullopt;
+        return Failure{ec.message()};
+    return {};
 }
 
 void FilePanel::readDrives(const std::vector<std::string>& roots) {
@@ -201,11 +201,11 @@ int FilePanel::driveOf(const std::string& folder) const {
     return best;
 }
 
-bool FilePanel::showFolder(const std::string& folder) {
+Done FilePanel::showFolder(const std::string& folder) {
     const std::string shown = normalFolder(folder);
     std::error_code ec;
     if (shown.empty() || !fs::is_directory(shown, ec))
-        return false;
+        return Failure{"it is not a folder"};
     const int drive = driveOf(shown);
     const fs::path root = drive >= 0 ? fs::path(drives[drive].root) : fs::path(shown).root_path();
 
@@ -234,15 +234,15 @@ bool FilePanel::showFolder(const std::string& folder) {
     dirFolder = shown;
     if (drive >= 0)
         drives[drive].currentFolder = shown;
-    return true;
+    return {};
 }
 
-std::optional<std::string> FilePanel::listFiles(const std::string& folder) {
+Done FilePanel::listFiles(const std::string& folder) {
     const std::string listed = normalFolder(folder);
     std::error_code ec;
     fs::directory_iterator it(listed, ec);
     if (ec)
-        return ec.message();
+        return Failure{ec.message()};
     std::vector<std::string> names;
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -252,7 +252,7 @@ std::optional<std::string> FilePanel::listFiles(const std::string& folder) {
         }
     }
     if (ec)
-        return ec.message();
+        return Failure{ec.message()};
     std::sort(names.begin(), names.end(), listedBefore);
 
     const std::string selectedName =
@@ -263,7 +263,7 @@ std::optional<std::string> FilePanel::listFiles(const std::string& folder) {
                     : -1;
     fileFolder = listed;
     files = std::move(names);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace gly

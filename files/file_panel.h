@@ -4,6 +4,8 @@
 // another (the change handlers) is the main window's.
 
 #include <optional>
+
+#include "files/outcome.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +46,7 @@ std::vector<std::string> systemDriveRoots();
 std::string normalFolder(const std::string& folder);
 
 // Whether a folder can be opened and listed; the system's reason when not.
-std::optional<std::string> folderUnreadable(const std::string& folder);
+Done folderReadable(const std::string& folder);
 
 struct FilePanel {
     static constexpr std::string_view kFilePattern = "*.gly";
@@ -70,12 +72,12 @@ struct FilePanel {
     // The drive that holds `folder` (the one with the longest root), or -1.
     int driveOf(const std::string& folder) const;
     // Shows `folder` in the folder list and remembers it as its drive's
-    // folder; false, with nothing changed, when it is not a folder.
-    bool showFolder(const std::string& folder);
-    // Lists the matching files of `folder`; the system's reason, with
-    // nothing changed, when it cannot be listed. A selected name that is
-    // still there stays selected.
-    std::optional<std::string> listFiles(const std::string& folder);
+    // folder; fails, with nothing changed, when it is not a folder.
+    Done showFolder(const std::string& folder);
+    // Lists the matching files of `folder`; fails with the system's reason,
+    // with nothing changed, when it cannot be listed. A selected name that
+    // is still there stays selected.
+    Done listFiles(const std::string& folder);
 };
 
 }  // namespace gly

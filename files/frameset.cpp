@@ -59,8 +59,8 @@ class FramesetReader {
     FramesetReader(const std::filesystem::path& path, std::vector<std::string> lines)
         : path_(path), lines_(std::move(lines)) {}
 
-    LoadResult read() {
-        LoadResult result;
+    Outcome<Frameset> read() {
+        Frameset frameset;
         const auto count = frameCount();
         if (!count)
             return refused(countFault());
@@ -73,11 +73,11 @@ class FramesetReader {
             if (!time)
                 return refused(timeFault(entryLine + 1));
             if (i < *count)
-                result.frameset.entries.push_back(lines_[entryLine]);
+                frameset.entries.push_back(lines_[entryLine]);
             if (i < kMaxFrames)
-                result.frameset.times.push_back(*time);
+                frameset.times.push_back(*time);
         }
-        return result;
+        return frameset;
     }
 
   private:
@@ -114,8 +114,8 @@ class FramesetReader {
                "\" where a time belongs";
     }
 
-    LoadResult refused(const std::string& fault) const {
-        return {{}, "The file " + path_.string() + " cannot be loaded: " + fault + "."};
+    Failure refused(const std::string& fault) const {
+        return {"The file " + path_.string() + " cannot be loaded: " + fault + "."};
     }
 
     const std::filesystem::path& path_;
@@ -134,28 +134,26 @@ std::vector<std::string> framesetLines(const std::vector<std::string>& entries,
     return lines;
 }
 
-std::optional<std::string> SaveFrameset(const std::filesystem::path& path,
-                                        const std::vector<std::string>& entries,
-                                        std::span<const TimeSlot> times) {
+Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::string>& entries,
+                  std::span<const TimeSlot> times) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (const auto fault = unkeptEntryFault(entries[i])) {
-            return "Frame " + std::to_string(i + 1) + " " + *fault +
-                   ", which a frameset file cannot keep. Nothing was saved.";
+            return Failure{"Frame " + std::to_string(i + 1) + " " + *fault +
+                           ", which a frameset file cannot keep. Nothing was saved."};
         }
     }
     return writeLines(path, framesetLines(entries, times));
 }
 
-LoadResult LoadFrameset(const std::filesystem::path& path) {
-    ReadResult file = readLines(path);
-    if (file.error)
-        return {{}, file.error};
-    if (file.lines.empty() || file.lines[0] != kFramesetMagic) {
-        return {{},
-                kNotFramesetMessage + "\nThe file " + path.string() + " " +
-                    notFramesetFault(file.lines) + "."};
+Outcome<Frameset> LoadFrameset(const std::filesystem::path& path) {
+    Outcome<Lines> file = readLines(path);
+    if (!file)
+        return Failure{file.reason()};
+    if (file->empty() || file->front() != kFramesetMagic) {
+        return Failure{kNotFramesetMessage + "\nThe file " + path.string() + " " +
+                       notFramesetFault(*file) + "."};
     }
-    return FramesetReader(path, std::move(file.lines)).read();
+    return FramesetReader(path, *std::move(file)).read();
 }
 
 }  // namespace gly

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/outcome.h"
 #include "frames/frame_times.h"
 
 namespace gly {
@@ -27,26 +28,20 @@ struct Frameset {
     std::vector<TimeSlot> times;
 };
 
-struct LoadResult {
-    Frameset frameset;
-    std::optional<std::string> refusal;  // why the file is refused, as the user is told
-};
-
 // The file's lines for these entries and time slots (slot i belongs to entry
 // i; the closing record takes slot N when `times` has it, else stays empty).
 std::vector<std::string> framesetLines(const std::vector<std::string>& entries,
                                        std::span<const TimeSlot> times);
 
-// Writes the frameset file; returns the error message on failure, leaving
-// any old file whole. An entry with a line break or longer than
-// kLongestLineBytes is refused, so that every file saved loads back.
-std::optional<std::string> SaveFrameset(const std::filesystem::path& path,
-                                        const std::vector<std::string>& entries,
-                                        std::span<const TimeSlot> times);
+// Writes the frameset file; a failure leaves any old file whole. An entry
+// with a line break or longer than kLongestLineBytes is refused, so that
+// every file saved loads back.
+Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::string>& entries,
+                  std::span<const TimeSlot> times);
 
 // Reads and checks the whole file. A refusal names the file and the line at
 // fault; when the first line is not the magic text it is "This file is not a
 // Glyphane file.." with a second line naming the file and what is wrong.
-LoadResult LoadFrameset(const std::filesystem::path& path);
+Outcome<Frameset> LoadFrameset(const std::filesystem::path& path);
 
 }  // namespace gly

@@ -10,11 +10,24 @@
 #include <optional>
 #include <string>
 
-#include "app/ports.h"
 
 namespace gly {
 
 inline const std::string kGameFileName = "sp_pak2.pk3";
+
+// Runs the one search for a file below a folder, for example with a progress
+// display. Gives the full path of the file found, or nullopt when there is none
+// or the user cancelled.
+class SearchRunner {
+public:
+    virtual ~SearchRunner() = default;
+    virtual std::optional<std::filesystem::path> run(const std::filesystem::path& root,
+                                                     const std::string& fileName) = 0;
+};
+
+// Runs the search on the caller's thread, without a display.
+SearchRunner& plainSearchRunner();
+
 
 // What a running search shares with whoever watches it from another thread:
 // the folders searched so far, the folder being searched, and a cancel flag.

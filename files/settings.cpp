@@ -1,7 +1,5 @@
 #include "files/settings.h"
 
-#include "app/main_window.h"
-#include "files/game_search.h"
 #include "files/platform.h"
 #include "files/text_file.h"
 #include "name/charset.h"
@@ -18,8 +16,6 @@ namespace gly {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kSearchAgain = " Glyphane will look for Return to Castle Wolfenstein again.";
 
 // The letter of an answer written as a drive: "C", "c", "C:", "C:\" or "C:/".
 std::optional<char> driveLetterOf(const std::string& answer) {
@@ -100,39 +96,6 @@ bool listsExactName(const fs::path& folder, const std::string& name) {
     return false;
 }
 
-// The game folder the settings file names; nullopt when there is no file or
-// it holds no line, in which case the user is told why.
-std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& dialogs) {
-    if (!listsExactName(workingFolder, kSettingsFileName))
-        return std::nullopt;
-    const fs::path file = workingFolder / kSettingsFileName;
-    const ReadResult read = readFirstLine(file);
-    if (read.error) {
-        dialogs.message(*read.error + kSearchAgain);
-        return std::nullopt;
-    }
-    if (read.lines.empty()) {
-        dialogs.message("The settings file " + file.string() + " is empty." + kSearchAgain);
-        return std::nullopt;
-    }
-    if (read.lines.front().empty()) {
-        dialogs.message("The settings file " + file.string() +
-                        " names no game folder, so scripts will be exported to the working "
-                        "folder " +
-                        workingFolder.string() + ".");
-    }
-    return read.lines.front();
-}
-
-// The drive prompt as shown: where Wine maps the drives, a folder is taken too.
-std::string drivePromptShown() {
-#ifdef _WIN32
-    return kDrivePrompt;
-#else
-    return kDrivePrompt + "\n" + kFolderHint;
-#endif
-}
-
 // Why an answer gave no folder to search, as the user is told.
 std::string noFolderLine(const std::string& answer) {
 #ifdef _WIN32
@@ -147,6 +110,17 @@ std::string noFolderLine(const std::string& answer) {
 #endif
 }
 
+}  // namespace
+
+// The drive prompt as shown: where Wine maps the drives, a folder is taken too.
+std::string drivePromptShown() {
+#ifdef _WIN32
+    return kDrivePrompt;
+#else
+    return kDrivePrompt + "\n" + kFolderHint;
+#endif
+}
+
 // The drive prompt shown again after an answer that gave no game.
 std::string retryPrompt(const std::string& answer, const std::optional<fs::path>& root) {
     const std::string why =
@@ -155,39 +129,26 @@ std::string retryPrompt(const std::string& answer, const std::optional<fs::path>
     return why + " Try again, or cancel to exit.\n\n" + drivePromptShown();
 }
 
-// Asks for the drive and searches it, asking again while the answer gives no
-// game; the full path of the game file found, nullopt when the user cancels
-// or answers nothing.
-std::optional<fs::path> searchForGame(const Ports& ports) {
-    std::string prompt = drivePromptShown();
-    std::string defaultAnswer = kDefaultDrive;
-    for (;;) {
-        const auto answer = ports.dialogs.input(prompt, kDriveTitle, defaultAnswer);
-        if (!answer || answer->empty())
-            return std::nullopt;
-        const auto root = searchRootFor(*answer, ports.workingFolder);
-        if (root) {
-            if (auto found = FindGameInstall(*root, ports.search))
-                return found;
-        }
-        prompt = retryPrompt(*answer, root);
-        defaultAnswer = *answer;
-    }
-}
-
 // The folder part of a file's path, with its trailing separator.
 std::string folderOf(const std::string& file) {
     return file.substr(0, file.rfind(kPathSeparator) + 1);
 }
 
-void saveGameDir(const fs::path& workingFolder, const std::string& gameDir, Dialogs& dialogs) {
-    if (auto error = writeLines(workingFolder / kSettingsFileName, {gameDir})) {
-        dialogs.message(*error + " Glyphane will use the game folder " + gameDir +
-                        " for this run only.");
-    }
+std::optional<Outcome<std::string>> readSettings(const fs::path& workingFolder) {
+    if (!listsExactName(workingFolder, kSettingsFileName))
+        return std::nullopt;
+    const fs::path file = workingFolder / kSettingsFileName;
+    const Outcome<Lines> read = readFirstLine(file);
+    if (!read)
+        return Failure{read.reason()};
+    if (read->empty())
+        return Failure{"The settings file " + file.string() + " is empty."};
+    return read->front();
 }
 
-}  // namespace
+Done saveSettings(const fs::path& workingFolder, const std::string& gameDir) {
+    return writeLines(workingFolder / kSettingsFileName, {gameDir});
+}
 
 std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path& workingFolder) {
     const std::optional<char> letter = driveLetterOf(answer);
@@ -204,22 +165,6 @@ std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path&
     }
     return std::nullopt;
 #endif
-}
-
-void MainWindow::LoadSettings() {
-    if (auto saved = savedGameDir(ports().workingFolder, dialogs())) {
-        gameDir = *saved;
-        return;
-    }
-    const std::optional<fs::path> found = searchForGame(ports());
-    if (!found) {
-        dialogs().message(kGameMissingMessage);
-        ports().process.exitNow();
-        programEnded = true;
-        return;
-    }
-    gameDir = folderOf(found->string());
-    saveGameDir(ports().workingFolder, gameDir, dialogs());
 }
 
 }  // namespace gly

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "files/outcome.h"
+
 namespace gly {
 
 inline const std::string kSettingsFileName = "gly.cfg";
@@ -28,5 +30,26 @@ inline const std::string kGameMissingMessage =
 // folder, relative ones below `workingFolder`.
 std::optional<std::filesystem::path> searchRootFor(const std::string& answer,
                                                    const std::filesystem::path& workingFolder);
+
+// The first line of the settings file in `workingFolder`: nothing when there
+// is no file of exactly that name, a failure when it cannot be read or holds
+// no line.
+std::optional<Outcome<std::string>> readSettings(const std::filesystem::path& workingFolder);
+
+// Writes the game folder as the settings file's one line.
+Done saveSettings(const std::filesystem::path& workingFolder, const std::string& gameDir);
+
+// The drive prompt as shown: where Wine maps the drives, it says that a
+// folder is taken too.
+std::string drivePromptShown();
+
+// The drive prompt shown again after an answer that gave no game: why, then
+// the prompt. `root` is the folder searched, nothing when the answer named
+// none.
+std::string retryPrompt(const std::string& answer,
+                        const std::optional<std::filesystem::path>& root);
+
+// The folder part of a file's path, with its trailing separator.
+std::string folderOf(const std::string& file);
 
 }  // namespace gly

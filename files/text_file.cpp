@@ -28,12 +28,12 @@ std::string systemReason(int errorNumber) {
     return std::error_code(errorNumber, std::generic_category()).message();
 }
 
-std::string readError(const fs::path& path, const std::string& reason) {
-    return "The file " + path.string() + " could not be read: " + reason + ".";
+Failure readError(const fs::path& path, const std::string& reason) {
+    return {"The file " + path.string() + " could not be read: " + reason + "."};
 }
 
-std::string writeError(const fs::path& path, const std::string& reason) {
-    return "The file " + path.string() + " could not be written: " + reason + ".";
+Failure writeError(const fs::path& path, const std::string& reason) {
+    return {"The file " + path.string() + " could not be written: " + reason + "."};
 }
 
 const std::string kNotOrdinaryReason = "it is not an ordinary file";
@@ -157,8 +157,8 @@ File createFileBeside(const fs::path& path, fs::path& tempPath) {
     return nullptr;
 }
 
-// Writes, flushes to the disk and closes; returns 0 or the system's error.
-int writeWhole(File file, const std::string& bytes) {
+// Writes, flushes to the disk and closes; the system's reason on failure.
+Done writeWhole(File file, const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                          std::fflush(file.get()) == 0 &&
 #ifdef _WIN32
@@ -166,30 +166,30 @@ int writeWhole(File file, const std::string& bytes) {
 #else
                          ::fsync(fileno(file.get())) == 0;
 #endif
-    if (!written)
-        return errno;
-    return std::fclose(file.release()) == 0 ? 0 : errno;
+    if (!written || std::fclose(file.release()) != 0)
+        return Failure{systemReason(errno)};
+    return {};
 }
 
 // An existing file must take writing as it would without the temporary file,
 // so that a read-only file, a folder, a FIFO or a device is refused.
-std::optional<std::string> refusesWriting(const fs::path& path) {
+Done takesWriting(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status))
-        return std::nullopt;
+        return {};
     // A FIFO or device is refused unopened: its open reaches whoever is at the other end.
     if (!fs::is_regular_file(status) && !fs::is_directory(status))
-        return kNotOrdinaryReason;
+        return Failure{kNotOrdinaryReason};
     const OpenedFile probe = openOrdinaryFile(path, Access::Append);
     if (!probe.file)
-        return probe.refusal;
-    return std::nullopt;
+        return Failure{probe.refusal};
+    return {};
 }
 
 }  // namespace
 
-std::string textFileBytes(const std::vector<std::string>& lines) {
+std::string textFileBytes(const Lines& lines) {
     std::string bytes;
     for (const auto& line : lines) {
         bytes += line;
@@ -198,46 +198,46 @@ std::string textFileBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-ReadResult readLines(const fs::path& path) {
+Outcome<Lines> readLines(const fs::path& path) {
     const OpenedFile opened = openOrdinaryFile(path, Access::Read);
     if (!opened.file)
-        return {{}, readError(path, opened.refusal)};
+        return readError(path, opened.refusal);
     // The size is known before reading, so a huge file is refused at once.
     if (opened.size > kLargestFileBytes)
-        return {{}, readError(path, tooLargeReason())};
+        return readError(path, tooLargeReason());
     const Bytes read = readAtMost(opened.file.get(), kLargestFileBytes);
     if (read.error != 0)
-        return {{}, readError(path, systemReason(read.error))};
+        return readError(path, systemReason(read.error));
     if (read.bytes.size() > kLargestFileBytes)
-        return {{}, readError(path, tooLargeReason())};
-    return {splitLines(read.bytes), std::nullopt};
+        return readError(path, tooLargeReason());
+    return splitLines(read.bytes);
 }
 
-ReadResult readFirstLine(const fs::path& path) {
+Outcome<Lines> readFirstLine(const fs::path& path) {
     const OpenedFile opened = openOrdinaryFile(path, Access::Read);
     if (!opened.file)
-        return {{}, readError(path, opened.refusal)};
+        return readError(path, opened.refusal);
     const Bytes read = readAtMost(opened.file.get(), kLongestLineBytes + 2);  // with CR LF
     if (read.error != 0)
-        return {{}, readError(path, systemReason(read.error))};
-    std::vector<std::string> lines = splitLines(read.bytes);
+        return readError(path, systemReason(read.error));
+    Lines lines = splitLines(read.bytes);
     lines.resize(std::min<size_t>(lines.size(), 1));
     if (!lines.empty() && lines.front().size() > kLongestLineBytes)
-        return {{}, readError(path, longFirstLineReason())};
-    return {std::move(lines), std::nullopt};
+        return readError(path, longFirstLineReason());
+    return lines;
 }
 
-std::optional<std::string> writeLines(const fs::path& path, const std::vector<std::string>& lines) {
-    if (auto reason = refusesWriting(path))
-        return writeError(path, *reason);
+Done writeLines(const fs::path& path, const Lines& lines) {
+    if (const Done writable = takesWriting(path); !writable)
+        return writeError(path, writable.reason());
     fs::path tempPath;
     File file = createFileBeside(path, tempPath);
     if (!file)
         return writeError(path, systemReason(errno));
     std::error_code ec;
-    if (const int error = writeWhole(std::move(file), textFileBytes(lines)); error != 0) {
+    if (const Done written = writeWhole(std::move(file), textFileBytes(lines)); !written) {
         fs::remove(tempPath, ec);
-        return writeError(path, systemReason(error));
+        return writeError(path, written.reason());
     }
     const auto oldStatus = fs::status(path, ec);
     if (fs::exists(oldStatus))
@@ -248,7 +248,7 @@ std::optional<std::string> writeLines(const fs::path& path, const std::vector<st
         fs::remove(tempPath, ignored);
         return writeError(path, ec.message());
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace gly

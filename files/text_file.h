@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/outcome.h"
 #include "frames/frame_times.h"
 
 namespace gly {
@@ -22,29 +22,25 @@ inline constexpr std::uintmax_t kLongestLineBytes = 4096;
 inline constexpr std::uintmax_t kLargestFileBytes =
     (2 + 2 * (kMaxFrames + 1)) * (kLongestLineBytes + 2);
 
-struct ReadResult {
-    std::vector<std::string> lines;    // without their line ends
-    std::optional<std::string> error;  // set when the file could not be read
-};
+// A file's lines, without their line ends.
+using Lines = std::vector<std::string>;
 
 // Reads every line. A line ends at LF, with a CR before it dropped; a last
 // line without a line end counts as a line. Only an ordinary file of at most
 // kLargestFileBytes is read; a FIFO or device is refused without waiting.
-ReadResult readLines(const std::filesystem::path& path);
+Outcome<Lines> readLines(const std::filesystem::path& path);
 
 // Reads the first line only, as `readLines` would give it: no line for an
 // empty file. A first line longer than kLongestLineBytes is refused.
-ReadResult readFirstLine(const std::filesystem::path& path);
+Outcome<Lines> readFirstLine(const std::filesystem::path& path);
 
 // Writes the lines, each followed by CR LF, into a temporary file beside
 // `path` and then renames it over `path`: the old file stays whole until the
 // new one is complete. An existing `path` must be an ordinary file that takes
-// writing. Returns the error message on failure, after which the old file and
-// the folder are as they were.
-std::optional<std::string> writeLines(const std::filesystem::path& path,
-                                      const std::vector<std::string>& lines);
+// writing. On failure the old file and the folder are as they were.
+Done writeLines(const std::filesystem::path& path, const Lines& lines);
 
 // The bytes `writeLines` writes.
-std::string textFileBytes(const std::vector<std::string>& lines);
+std::string textFileBytes(const Lines& lines);
 
 }  // namespace gly

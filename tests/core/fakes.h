@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "files/text_file.h"
 
 namespace gly::testing {
 
@@ -72,6 +73,20 @@ public:
     int exits = 0;
     void exitNow() override { ++exits; }
 };
+
+// A file operation's outcome as the tests compare it: the reason of a
+// failure, or nothing on success.
+template <class T>
+std::optional<std::string> failureOf(const Outcome<T>& outcome) {
+    if (outcome)
+        return std::nullopt;
+    return outcome.reason();
+}
+
+// The lines read; none when the read failed.
+inline Lines linesOf(const Outcome<Lines>& read) {
+    return read ? *read : Lines{};
+}
 
 // A temporary folder removed at the end of the test.
 class TempFolder {

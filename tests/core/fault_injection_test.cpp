@@ -129,7 +129,7 @@ TEST_P(DiskFillsUp, TheTextWriterReportsAndKeepsTheOldFile) {
     writeBytes(path, "old\r\n");
     const std::vector<std::string> lines(2000, "a line of the new file");
     whenFull([&] {
-        EXPECT_EQ(writeLines(path, lines),
+        EXPECT_EQ(failureOf(writeLines(path, lines)),
                   "The file " + path.string() + " could not be written: " + reason() + ".");
         EXPECT_EQ(fileBytes(path), "old\r\n");
         EXPECT_EQ(files(), std::vector<std::string>{"settings.txt"});

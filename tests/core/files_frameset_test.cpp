@@ -193,7 +193,7 @@ TEST(FramesetSave, RefusesEntriesItCouldNotLoadBack) {
         {{longest + "y"}, "Frame 1 is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SaveFrameset(path, c.entries, {}),
+        EXPECT_EQ(failureOf(SaveFrameset(path, c.entries, {})),
                   c.refusal + ", which a frameset file cannot keep. Nothing was saved.");
         EXPECT_FALSE(fs::exists(path));
     }
@@ -204,12 +204,12 @@ TEST(FramesetSave, TheLargestFramesetLoadsBack) {
     const fs::path path = folder.path() / "largest.gly";
     const std::vector<std::string> entries(kMaxFrames, std::string(kLongestLineBytes, 'x'));
     const std::vector<TimeSlot> times(kMaxFrames, 1.79769313486231e308);
-    ASSERT_EQ(SaveFrameset(path, entries, times), std::nullopt);
+    ASSERT_EQ(failureOf(SaveFrameset(path, entries, times)), std::nullopt);
     EXPECT_LE(fs::file_size(path), kLargestFileBytes);
-    const LoadResult loaded = LoadFrameset(path);
-    EXPECT_EQ(loaded.refusal, std::nullopt);
-    EXPECT_EQ(loaded.frameset.entries, entries);
-    EXPECT_EQ(loaded.frameset.times, times);
+    const Outcome<Frameset> loaded = LoadFrameset(path);
+    ASSERT_EQ(failureOf(loaded), std::nullopt);
+    EXPECT_EQ(loaded->entries, entries);
+    EXPECT_EQ(loaded->times, times);
 }
 
 TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {

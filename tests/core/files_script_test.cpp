@@ -80,7 +80,7 @@ class ScriptExport : public FilesTest {
         WindowArrangement::setGameFolder(window, (folder() / "game").string() + "/");
     }
     fs::path scriptPath() const { return folder() / "game" / "name.cfg"; }
-    std::vector<std::string> scriptLines() const { return readLines(scriptPath()).lines; }
+    std::vector<std::string> scriptLines() const { return linesOf(readLines(scriptPath())); }
 };
 
 TEST_F(ScriptExport, WritesTheListAndReportsIt) {

@@ -27,9 +27,9 @@ TEST(TextFile, ReadsLinesWhateverTheirEnds) {
     TempFolder folder;
     for (const auto& c : cases) {
         writeBytes(folder.path() / "in.txt", c.bytes);
-        const ReadResult read = readLines(folder.path() / "in.txt");
-        EXPECT_FALSE(read.error) << *read.error;
-        EXPECT_EQ(read.lines, c.lines) << ::testing::PrintToString(c.bytes);
+        const Outcome<Lines> read = readLines(folder.path() / "in.txt");
+        EXPECT_EQ(failureOf(read), std::nullopt);
+        EXPECT_EQ(linesOf(read), c.lines) << ::testing::PrintToString(c.bytes);
     }
 }
 
@@ -37,7 +37,7 @@ TEST(TextFile, WritesEveryLineWithCrLfOverTheOldFile) {
     TempFolder folder;
     const fs::path path = folder.path() / "out.txt";
     writeBytes(path, "old content that is longer\r\n");
-    EXPECT_EQ(writeLines(path, {"a", "", "\xe9 b"}), std::nullopt);
+    EXPECT_EQ(failureOf(writeLines(path, {"a", "", "\xe9 b"})), std::nullopt);
     EXPECT_EQ(fileBytes(path), "a\r\n\r\n\xe9 b\r\n");
     EXPECT_EQ(folderNames(folder.path()), std::vector<std::string>{"out.txt"});
 }
@@ -55,7 +55,7 @@ TEST(TextFile, FailedWriteNamesFileAndReasonAndLeavesDiskAsItWas) {
         {folder.path() / "taken", "Is a directory"},
     };
     for (const auto& c : cases) {
-        const auto error = writeLines(c.path, {"new"});
+        const auto error = failureOf(writeLines(c.path, {"new"}));
         ASSERT_TRUE(error) << c.path;
         EXPECT_EQ(*error,
                   "The file " + c.path.string() + " could not be written: " + c.reason + ".");
@@ -66,10 +66,10 @@ TEST(TextFile, FailedWriteNamesFileAndReasonAndLeavesDiskAsItWas) {
 
 TEST(TextFile, FailedReadNamesFileAndReason) {
     TempFolder folder;
-    const ReadResult missing = readLines(folder.path() / "none.txt");
-    EXPECT_EQ(missing.error, "The file " + (folder.path() / "none.txt").string() +
+    const Outcome<Lines> missing = readLines(folder.path() / "none.txt");
+    EXPECT_EQ(failureOf(missing), "The file " + (folder.path() / "none.txt").string() +
                                  " could not be read: No such file or directory.");
-    EXPECT_TRUE(readLines(folder.path()).error);
+    EXPECT_FALSE(readLines(folder.path()));
 }
 
 TEST(TextFile, RefusesSpecialFilesWithoutWaiting) {
@@ -87,13 +87,13 @@ TEST(TextFile, RefusesSpecialFilesWithoutWaiting) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"read a FIFO", [&] { return readLines(fifo).error; }, refusal(fifo, "read")},
-        {"first line of a FIFO", [&] { return readFirstLine(fifo).error; }, refusal(fifo, "read")},
-        {"write a FIFO", [&] { return writeLines(fifo, {"x"}); }, refusal(fifo, "written")},
-        {"read /dev/zero", [] { return readLines("/dev/zero").error; },
+        {"read a FIFO", [&] { return failureOf(readLines(fifo)); }, refusal(fifo, "read")},
+        {"first line of a FIFO", [&] { return failureOf(readFirstLine(fifo)); }, refusal(fifo, "read")},
+        {"write a FIFO", [&] { return failureOf(writeLines(fifo, {"x"})); }, refusal(fifo, "written")},
+        {"read /dev/zero", [] { return failureOf(readLines("/dev/zero")); },
          refusal("/dev/zero", "read")},
         {"first line of a link to /dev/zero",
-         [&] { return readFirstLine(folder.path() / "zero.cfg").error; },
+         [&] { return failureOf(readFirstLine(folder.path() / "zero.cfg")); },
          refusal(folder.path() / "zero.cfg", "read")},
     };
     for (const auto& c : cases) {
@@ -110,7 +110,7 @@ TEST(TextFile, RefusesWritingAFifoThatIsBeingRead) {
     makeFifo(fifo);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(promptly([&] { return writeLines(fifo, {"x"}); }),
+    EXPECT_EQ(promptly([&] { return failureOf(writeLines(fifo, {"x"})); }),
               "The file " + fifo.string() + " could not be written: it is not an ordinary file.");
     char byte = 0;
     EXPECT_EQ(::read(reader, &byte, 1), 0);  // nothing was written into it
@@ -137,9 +137,9 @@ TEST(TextFile, ReadsFilesUpToTheLargestFramesetAndRefusesLargerOnesUnread) {
     for (const auto& c : cases) {
         writeBytes(path, "");
         fs::resize_file(path, c.size);
-        const ReadResult read = promptly([&] { return readLines(path); });
-        EXPECT_EQ(read.error, c.error) << c.size;
-        EXPECT_EQ(read.lines.size(), c.error ? 0u : 1u) << c.size;
+        const Outcome<Lines> read = promptly([&] { return readLines(path); });
+        EXPECT_EQ(failureOf(read), c.error) << c.size;
+        EXPECT_EQ(linesOf(read).size(), c.error ? 0u : 1u) << c.size;
     }
 }
 
@@ -167,13 +167,13 @@ TEST(TextFile, ReadsTheFirstLineOnlyUpToTheLongestLine) {
     };
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
-        const ReadResult read = readFirstLine(path);
-        EXPECT_EQ(read.error, c.error) << c.bytes.size();
-        EXPECT_EQ(read.lines, c.lines) << c.bytes.size();
+        const Outcome<Lines> read = readFirstLine(path);
+        EXPECT_EQ(failureOf(read), c.error) << c.bytes.size();
+        EXPECT_EQ(linesOf(read), c.lines) << c.bytes.size();
     }
     // A huge file is read no further than its first line.
     fs::resize_file(path, std::uintmax_t{1} << 40);
-    EXPECT_EQ(promptly([&] { return readFirstLine(path).error; }), tooLong);
+    EXPECT_EQ(promptly([&] { return failureOf(readFirstLine(path)); }), tooLong);
 }
 
 }  // namespace

@@ -330,30 +330,30 @@ class Session {
     // Saves and loads with the file functions themselves.
     void saveAndLoadFile() {
         const fs::path path = app_.folder.path() / "direct.gly";
-        if (SaveFrameset(path, window_.state().frames.entries(), window_.state().frames.times()))
+        if (!SaveFrameset(path, window_.state().frames.entries(), window_.state().frames.times()))
             return;
-        const LoadResult loaded = LoadFrameset(path);
-        ASSERT_FALSE(loaded.refusal) << *loaded.refusal;
+        const Outcome<Frameset> loaded = LoadFrameset(path);
+        ASSERT_EQ(failureOf(loaded), std::nullopt);
         const SavedList list = SavedList::of(window_);
-        EXPECT_EQ(loaded.frameset.entries, list.entries);
-        EXPECT_EQ(loaded.frameset.times, list.times);
+        EXPECT_EQ(loaded->entries, list.entries);
+        EXPECT_EQ(loaded->times, list.times);
     }
 
     void exportScript() {
         const fs::path script = app_.folder.path() / "game" / kScriptFileName;
-        const ReadResult old = readLines(script);
+        const Lines old = linesOf(readLines(script));
         const auto refusal = exportRefusal(window_.state().frames.entries(), window_.state().frames.times(),
                                            BuildScript(window_.state().frames.entries(), window_.state().frames.times(),
                                                        window_.state().bindKey));
         window_.mnufileexport_Click();
         if (refusal) {
             EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "frames the game cannot take";
-            EXPECT_EQ(readLines(script).lines, old.lines) << "a refused export writes nothing";
+            EXPECT_EQ(linesOf(readLines(script)), old) << "a refused export writes nothing";
             return;
         }
         ASSERT_FALSE(app_.dialogs.messages.empty());
         EXPECT_EQ(app_.dialogs.messages.back().title, kExportTitle);
-        checkScript(readLines(script).lines);
+        checkScript(linesOf(readLines(script)));
     }
 
     void changeBind() {

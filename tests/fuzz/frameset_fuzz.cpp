@@ -67,12 +67,12 @@ TimeSlot asWritten(const TimeSlot& slot) {
 // The frames written in the file layout and read again come back the same.
 void checkRoundTrip(const Frameset& frames, const fs::path& copy) {
     writeFile(copy, textFileBytes(framesetLines(frames.entries, frames.times)));
-    const LoadResult again = LoadFrameset(copy);
-    require(!again.refusal, "a written frameset loads");
-    require(again.frameset.entries == frames.entries, "entries load back unchanged");
-    require(again.frameset.times.size() == frames.times.size(), "as many time slots load back");
+    const Outcome<Frameset> again = LoadFrameset(copy);
+    require(static_cast<bool>(again), "a written frameset loads");
+    require(again->entries == frames.entries, "entries load back unchanged");
+    require(again->times.size() == frames.times.size(), "as many time slots load back");
     for (size_t i = 0; i < frames.times.size(); ++i) {
-        require(again.frameset.times[i] == asWritten(frames.times[i]), "times load back");
+        require(again->times[i] == asWritten(frames.times[i]), "times load back");
     }
 }
 
@@ -100,20 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     using namespace gly::fuzzing;
     static LoadingWindow w;
     writeFile(w.file, textOf(data, size));
-    const LoadResult direct = LoadFrameset(w.file);
+    const Outcome<Frameset> direct = LoadFrameset(w.file);
 
     w.reset();
     const WindowState before = WindowState::of(w.window);
     w.window.cmdopen_Click();
-    if (direct.refusal) {
+    if (!direct) {
         require(
-            w.app.dialogs.messages.size() == 1 && w.app.dialogs.messages[0].text == *direct.refusal,
+            w.app.dialogs.messages.size() == 1 && w.app.dialogs.messages[0].text == direct.reason(),
             "a refused file shows its one message");
         require(WindowState::of(w.window) == before, "a refused file changes nothing");
         return 0;
     }
-    checkSound(direct.frameset);
-    checkLoadedIntoWindow(w, direct.frameset, before);
-    checkRoundTrip(direct.frameset, w.file.parent_path() / "copy.gly");
+    checkSound(*direct);
+    checkLoadedIntoWindow(w, *direct, before);
+    checkRoundTrip(*direct, w.file.parent_path() / "copy.gly");
     return 0;
 }

@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const auto file = folder.path() / kSettingsFileName;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
-    const ReadResult read = readLines(file);
-    require(!read.error, "a settings file that exists is read");
-    checkLines(read.lines, bytes);
+    const Outcome<Lines> read = readLines(file);
+    require(static_cast<bool>(read), "a settings file that exists is read");
+    checkLines(*read, bytes);
 
     testing::FakeDialogs dialogs;
     testing::FakeRandom random;

@@ -1,0 +1,75 @@
+// Start-up's search for the game folder: the settings file, or the drive
+// prompt and the search, with what the user is told on the way.
+
+#include "app/main_window.h"
+#include "files/game_search.h"
+#include "files/settings.h"
+
+namespace gly {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSearchAgain = " Glyphane will look for Return to Castle Wolfenstein again.";
+
+// The game folder the settings file names; nullopt when there is no file or
+// it cannot be used, in which case the user is told why.
+std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& dialogs) {
+    const auto saved = readSettings(workingFolder);
+    if (!saved)
+        return std::nullopt;
+    if (!*saved) {
+        dialogs.message(saved->reason() + kSearchAgain);
+        return std::nullopt;
+    }
+    if ((*saved)->empty()) {
+        dialogs.message("The settings file " + (workingFolder / kSettingsFileName).string() +
+                        " names no game folder, so scripts will be exported to the working "
+                        "folder " +
+                        workingFolder.string() + ".");
+    }
+    return **saved;
+}
+
+// Asks for the drive and searches it, asking again while the answer gives no
+// game; the full path of the game file found, nullopt when the user cancels
+// or answers nothing.
+std::optional<fs::path> searchForGame(const Ports& ports) {
+    std::string prompt = drivePromptShown();
+    std::string defaultAnswer = kDefaultDrive;
+    for (;;) {
+        const auto answer = ports.dialogs.input(prompt, kDriveTitle, defaultAnswer);
+        if (!answer || answer->empty())
+            return std::nullopt;
+        const auto root = searchRootFor(*answer, ports.workingFolder);
+        if (root) {
+            if (auto found = FindGameInstall(*root, ports.search))
+                return found;
+        }
+        prompt = retryPrompt(*answer, root);
+        defaultAnswer = *answer;
+    }
+}
+
+}  // namespace
+
+void MainWindow::LoadSettings() {
+    if (auto saved = savedGameDir(ports().workingFolder, dialogs())) {
+        gameDir = *saved;
+        return;
+    }
+    const std::optional<fs::path> found = searchForGame(ports());
+    if (!found) {
+        dialogs().message(kGameMissingMessage);
+        ports().process.exitNow();
+        programEnded = true;
+        return;
+    }
+    gameDir = folderOf(found->string());
+    if (const Done saved = saveSettings(ports().workingFolder, gameDir); !saved) {
+        dialogs().message(saved.reason() + " Glyphane will use the game folder " + gameDir +
+                          " for this run only.");
+    }
+}
+
+}  // namespace gly
