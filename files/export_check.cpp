@@ -86,6 +86,7 @@ std::vector<Finding> nameFindings(const std::vector<std::string>& entries, int& 
         for (GameNameRule rule : check.rules) framesByRule[rule].push_back(number);
     }
     std::vector<Finding> findings;
+    findings.reserve(framesByRule.size() + 2);
     for (const auto& [rule, frames] : framesByRule) findings.push_back({describe(rule), frames});
     if (!emptied.empty())
         findings.push_back(

@@ -164,7 +164,7 @@ class FolderReader {
         }
     }
 
-    alignas(dirent64) std::array<char, 32 * 1024> buffer_;
+    alignas(dirent64) std::array<char, std::size_t{32} * 1024> buffer_;
     std::string name_;
 };
 #else

@@ -60,7 +60,7 @@ std::vector<std::string> BuildScript(const std::vector<std::string>& entries,
         lines.push_back("set name " + consoleName(FrameEntryToName(entries[i])) + ";wait " +
                         signedNumberText(time));
     }
-    lines.push_back(" ");
+    lines.emplace_back(" ");
     lines.push_back("bind " + bindKey + " \"" + execCommand(fileNameCase) + "\"");
     return lines;
 }

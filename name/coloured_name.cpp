@@ -6,7 +6,7 @@ std::ostream& operator<<(std::ostream& os, const Cell& cell) {
     return os << '[' << cell.text << '|' << cell.colour << ']';
 }
 
-void writeNameIntoCells(std::string text, CellWriter& cells) {
+void writeNameIntoCells(const std::string& text, CellWriter& cells) {
     const std::string s = "^7" + text;
     enum class State { Normal, CaretSeen, Code };
     State state = State::Normal;

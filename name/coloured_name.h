@@ -43,7 +43,7 @@ public:
 // Cells past the name are emptied in ascending order and keep the colour in
 // force at the end of the scan. The text is taken by value: the writer may
 // change the caller's string while the cells are being set.
-void writeNameIntoCells(std::string text, CellWriter& cells);
+void writeNameIntoCells(const std::string& text, CellWriter& cells);
 
 // Builds the canonical coloured name text of the cells: a code "^1".."^8"
 // before each non-blank character whose colour differs from the code written
