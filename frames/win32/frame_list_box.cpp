@@ -217,9 +217,6 @@ LRESULT CALLBACK FrameListBox::procedure(HWND list, UINT message, WPARAM w, LPAR
             if (box->leftHeld_ && (w & MK_LBUTTON))
                 box->dragTo(l);
             return 0;
-        case WM_CAPTURECHANGED:
-            box->leftHeld_ = false;
-            return 0;
         case WM_KEYDOWN:
             if (box->moveByKey(w))
                 return 0;

@@ -12,8 +12,6 @@ build_preset windows
 # that no test waits for it. Without a display, Wine's start-up shows nothing.
 prefix=$GLYPHANE_ROOT/build/windows/wineprefix
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-stop_wine() { wineserver -k 2>/dev/null || true; }
-trap stop_wine EXIT
 if [[ ! -f $prefix/system.reg ]]; then
     echo "Making the Wine prefix $prefix"
     mkdir -p "$prefix"
@@ -23,6 +21,15 @@ if [[ ! -f $prefix/system.reg ]]; then
     fi
 fi
 wineserver -w 2>/dev/null || true
+
+# The window test needs a display: a virtual one, stopped at the end with
+# the prefix's Wine server.
+start_virtual_display
+finish() {
+    wineserver -k 2>/dev/null || true
+    stop_virtual_display
+}
+trap finish EXIT
 
 cd "$GLYPHANE_ROOT"
 if ! ctest --preset windows --parallel 2; then

@@ -155,17 +155,31 @@ class StartedWindow {
         typeInto(box, text);
     }
 
+    // A left-button drag in the list from one row to another, the pointer
+    // moved along, as the list receives it from the mouse.
     void drag(int from, int to) {
         HWND list = GetDlgItem(view->handle(), win32::kFrameList);
-        RECT start, end;
-        SendMessageW(list, LB_GETITEMRECT, from, reinterpret_cast<LPARAM>(&start));
-        SendMessageW(list, LB_GETITEMRECT, to, reinterpret_cast<LPARAM>(&end));
-        SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, centreOf(start));
+        // Scrolled first, as the user would, so that the first row shows.
+        SendMessageW(list, LB_SETTOPINDEX, std::min(from, to), 0);
+        const LPARAM start = pointerOver(list, from);
+        SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, start);
         pumpMessages();
-        SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, centreOf(end));
+        const LPARAM end = pointerOver(list, to);
+        SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, end);
         pumpMessages();
-        SendMessageW(list, WM_LBUTTONUP, 0, centreOf(end));
+        SendMessageW(list, WM_LBUTTONUP, 0, end);
         pumpMessages();
+    }
+
+    // Puts the pointer over the row; gives its place in the list.
+    static LPARAM pointerOver(HWND list, int row) {
+        RECT rect;
+        SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+        POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        const LPARAM place = MAKELPARAM(at.x, at.y);
+        ClientToScreen(list, &at);
+        SetCursorPos(at.x, at.y);
+        return place;
     }
 
     void chooseEffect(int index) {
@@ -235,18 +249,21 @@ TEST(Win32Window, TheSharedActionsSaveAndExportWhatTheQtViewDoes) {
         window.perform(action);
     EXPECT_EQ(fileBytes(window.folder.path() / "session.gly"),
               fileBytes(kTestData + "/view_actions.gly"));
-    EXPECT_EQ(fileBytes(window.folder.path() / "game" / "name.cfg"),
-              fileBytes(kTestData + "/view_actions.cfg"));
+    // The one difference: Windows keeps the bind line's "Name.cfg", since its
+    // file system ignores letter case.
+    std::string script = fileBytes(kTestData + "/view_actions.cfg");
+    const std::string linuxExec = "exec name.cfg";
+    ASSERT_NE(script.find(linuxExec), std::string::npos);
+    script.replace(script.find(linuxExec), linuxExec.size(), "exec Name.cfg");
+    EXPECT_EQ(fileBytes(window.folder.path() / "game" / "name.cfg"), script);
     EXPECT_EQ(window.process.exits, 0);
 }
 
 TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
+    // Drive Q: of this Wine prefix shows a prepared tree (map-drive.sh).
+    ASSERT_NE(GetDriveTypeW(L"Q:\\"), static_cast<UINT>(DRIVE_NO_ROOT_DIR))
+        << "Wine's drive Q: is not mapped; the test win32.map_drive maps it";
     WorkingFolder working;
-    const fs::path tree = working.path() / "drive";
-    fs::create_directories(tree / "Games" / "RTCW" / "Main");
-    std::ofstream(tree / "Games" / "RTCW" / "Main" / "sp_pak2.pk3") << "pk3";
-    // Drive Q: of this Wine prefix shows the prepared tree.
-    ASSERT_TRUE(DefineDosDeviceW(0, L"Q:", tree.wstring().c_str()));
     RecordingDialogs dialogs;
     dialogs.answers = {"Q"};
     FixedSequenceRandom random;
@@ -254,7 +271,6 @@ TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
     win32::Win32SearchRunner search;
     MainWindow core(Ports{dialogs, random, process, working.path(), search});
     EXPECT_TRUE(core.Form_Load());
-    DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", nullptr);
     EXPECT_EQ(dialogs.prompts, std::vector<std::string>{drivePromptShown()});
     EXPECT_EQ(process.exits, 0);
     EXPECT_EQ(fileBytes(working.path() / "gly.cfg"), "Q:\\Games\\RTCW\\Main\\\r\n");
