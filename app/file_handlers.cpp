@@ -25,7 +25,7 @@ const std::string kBindTitle = "Bind key...";
 // The process's working folder, where the lists start.
 std::string startFolder(const fs::path& working) {
     std::error_code ec;
-    return (working.empty() ? fs::current_path(ec) : fs::absolute(working, ec)).string();
+    return textOf(working.empty() ? fs::current_path(ec) : fs::absolute(working, ec));
 }
 
 // The folder list's folder, a separator and the file name.
@@ -33,24 +33,24 @@ fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
     std::string path = panel.dirFolder;
     if (path.empty() || path.back() != kPathSeparator)
         path += kPathSeparator;
-    return path + fileName;
+    return pathOf(path + fileName);
 }
 
 // The folder that holds files matching the typed path (a folder ending with
 // a separator stands for all its files), read from the folder list's folder
 // when relative; nothing when no ordinary file matches.
 std::optional<std::string> folderOfTypedFiles(const std::string& typed, const std::string& base) {
-    const fs::path path(typed);
-    const fs::path folder = fs::path(base) / path.parent_path();
-    std::string pattern = path.filename().string();
+    const fs::path path = pathOf(typed);
+    const fs::path folder = pathOf(base) / path.parent_path();
+    std::string pattern = textOf(path.filename());
     if (pattern.empty())
         pattern = "*";
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
-        if (matchesPattern(it->path().filename().string(), pattern) &&
+        if (matchesPattern(textOf(it->path().filename()), pattern) &&
             it->is_regular_file(ignored)) {
-            return normalFolder(folder.string());
+            return normalFolder(textOf(folder));
         }
     }
     return std::nullopt;

@@ -163,17 +163,26 @@ std::vector<std::string> systemDriveRoots() {
 std::string normalFolder(const std::string& folder) {
     if (folder.empty())
         return folder;
-    fs::path path = fs::path(folder).lexically_normal();
+    fs::path path = pathOf(folder).lexically_normal();
     if (!path.has_filename() && path.has_relative_path())
         path = path.parent_path();
-    return path.string();
+    return textOf(path);
 }
 
 Done folderReadable(const std::string& folder) {
+#ifdef _WIN32
+    WIN32_FIND_DATAW entry;
+    HANDLE listing = FindFirstFileExW((pathOf(folder) / L"*").c_str(), FindExInfoBasic, &entry,
+                                      FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE)
+        return Failure{windowsErrorText(GetLastError())};
+    FindClose(listing);
+#else
     std::error_code ec;
-    fs::directory_iterator listing(folder, ec);
+    fs::directory_iterator listing(pathOf(folder), ec);
     if (ec)
         return Failure{ec.message()};
+#endif
     return {};
 }
 
@@ -204,30 +213,30 @@ int FilePanel::driveOf(const std::string& folder) const {
 Done FilePanel::showFolder(const std::string& folder) {
     const std::string shown = normalFolder(folder);
     std::error_code ec;
-    if (shown.empty() || !fs::is_directory(shown, ec))
+    if (shown.empty() || !fs::is_directory(pathOf(shown), ec))
         return Failure{"it is not a folder"};
     const int drive = driveOf(shown);
-    const fs::path root = drive >= 0 ? fs::path(drives[drive].root) : fs::path(shown).root_path();
+    const fs::path root = drive >= 0 ? pathOf(drives[drive].root) : pathOf(shown).root_path();
 
-    std::vector<FolderRow> rows{{root.string(), root.string(), 0, true}};
+    std::vector<FolderRow> rows{{textOf(root), textOf(root), 0, true}};
     fs::path path = root;
-    for (const auto& part : fs::path(shown).lexically_relative(root)) {
+    for (const auto& part : pathOf(shown).lexically_relative(root)) {
         if (part == ".")
             continue;
         path /= part;
-        rows.push_back({part.string(), path.string(), static_cast<int>(rows.size()), true});
+        rows.push_back({textOf(part), textOf(path), static_cast<int>(rows.size()), true});
     }
     std::vector<std::string> subfolders;
-    for (fs::directory_iterator it(shown, fs::directory_options::skip_permission_denied, ec), end;
+    for (fs::directory_iterator it(pathOf(shown), fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = textOf(it->path().filename());
         if (!isHidden(name) && it->is_directory(ec))
             subfolders.push_back(name);
     }
     std::sort(subfolders.begin(), subfolders.end(), listedBefore);
     const int indent = static_cast<int>(rows.size());
     for (const auto& name : subfolders) {
-        rows.push_back({name, (fs::path(shown) / name).string(), indent, false});
+        rows.push_back({name, textOf(pathOf(shown) / pathOf(name)), indent, false});
     }
 
     folderRows = std::move(rows);
@@ -240,12 +249,12 @@ Done FilePanel::showFolder(const std::string& folder) {
 Done FilePanel::listFiles(const std::string& folder) {
     const std::string listed = normalFolder(folder);
     std::error_code ec;
-    fs::directory_iterator it(listed, ec);
+    fs::directory_iterator it(pathOf(listed), ec);
     if (ec)
         return Failure{ec.message()};
     std::vector<std::string> names;
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = textOf(it->path().filename());
         std::error_code ignored;
         if (!isHidden(name) && matchesPattern(name, kFilePattern) && it->is_regular_file(ignored)) {
             names.push_back(name);

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #ifdef __linux__
 #include <dirent.h>
 #include <fcntl.h>
@@ -84,6 +87,40 @@ class OpenFolder {
     int fd_;
 };
 constexpr bool kOpensBelowParent = true;
+#elif defined(_WIN32)
+// A folder's listing, opened by its full path with its first entry read.
+class OpenFolder {
+  public:
+    explicit OpenFolder(const NativeString& path) {
+        const NativeString pattern = longPathForm(path) + L'*';
+        // The basic information (no short 8.3 names) in large batches.
+        handle_ = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry_,
+                                   FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    }
+    OpenFolder(OpenFolder&& other) noexcept
+        : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)), entry_(other.entry_) {}
+    OpenFolder& operator=(OpenFolder&&) = delete;
+    ~OpenFolder() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            FindClose(handle_);
+    }
+    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    const WIN32_FIND_DATAW& entry() const { return entry_; }
+    bool next() { return FindNextFileW(handle_, &entry_); }
+
+  private:
+    // A path longer than Windows' old limit of 260 characters is given in
+    // the form that lifts it.
+    static NativeString longPathForm(const NativeString& path) {
+        constexpr std::size_t kOldLimit = MAX_PATH - 12;  // room for a file name
+        const bool drivePath = path.size() > 2 && path[1] == L':';
+        return path.size() >= kOldLimit && drivePath ? L"\\\\?\\" + path : path;
+    }
+
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    WIN32_FIND_DATAW entry_{};
+};
+constexpr bool kOpensBelowParent = false;
 #else
 // A folder's listing, opened by its full path.
 class OpenFolder {
@@ -166,6 +203,30 @@ class FolderReader {
 
     alignas(dirent64) std::array<char, std::size_t{32} * 1024> buffer_;
     std::string name_;
+};
+#elif defined(_WIN32)
+// Reads folder listings with FindFirstFileExW, whose entries carry their
+// attributes. A reparse point (a junction, a symbolic link, a mount point)
+// is never followed.
+class FolderReader {
+  public:
+    OpenFolder open(const PendingFolder& folder) { return OpenFolder(folder.path); }
+
+    template <class OnEntry>
+    void list(OpenFolder& folder, OnEntry&& onEntry) {
+        if (!folder.isOpen())
+            return;
+        do {
+            onEntry(NativeView(folder.entry().cFileName), kindOf(folder.entry().dwFileAttributes));
+        } while (folder.next());
+    }
+
+  private:
+    static EntryKind kindOf(DWORD attributes) {
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return EntryKind::Other;
+        return attributes & FILE_ATTRIBUTE_DIRECTORY ? EntryKind::Folder : EntryKind::File;
+    }
 };
 #else
 // Reads folder listings through the standard library, whose directory entries

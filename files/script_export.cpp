@@ -35,7 +35,7 @@ std::string execCommand(FileNameCase fileNameCase) {
 std::filesystem::path scriptPath(const std::string& gameDir) {
     const bool joined = gameDir.empty() || gameDir.back() == kPathSeparator ||
                         gameDir.back() == '/';
-    return gameDir + (joined ? "" : std::string(1, kPathSeparator)) + kScriptFileName;
+    return pathOf(gameDir + (joined ? "" : std::string(1, kPathSeparator)) + kScriptFileName);
 }
 
 std::string consoleName(const std::string& name) {

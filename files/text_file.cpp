@@ -9,7 +9,11 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include "files/platform.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +32,13 @@ std::string systemReason(int errorNumber) {
     return std::error_code(errorNumber, std::generic_category()).message();
 }
 
+#ifdef _WIN32
+// Why the last Windows call failed, in Windows' words.
+std::string lastSystemReason() {
+    return windowsErrorText(GetLastError());
+}
+#endif
+
 Failure readError(const fs::path& path, const std::string& reason) {
     return {"The file " + path.string() + " could not be read: " + reason + "."};
 }
@@ -37,6 +48,7 @@ Failure writeError(const fs::path& path, const std::string& reason) {
 }
 
 const std::string kNotOrdinaryReason = "it is not an ordinary file";
+const std::string kFolderReason = systemReason(EISDIR);
 
 std::string tooLargeReason() {
     return "it is larger than " + std::to_string(kLargestFileBytes) +
@@ -56,12 +68,45 @@ struct OpenedFile {
     std::string refusal;
 };
 
+#ifdef _WIN32
+// Opens the file by its UTF-16 name and checks on the handle that it is an
+// ordinary file on a disk: a device, a pipe or a folder is refused unread.
+OpenedFile openOrdinaryFile(const fs::path& path, Access access) {
+    const DWORD rights = access == Access::Read ? GENERIC_READ : FILE_APPEND_DATA;
+    HANDLE handle =
+        CreateFileW(path.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {nullptr, 0, lastSystemReason()};
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool onDisk = GetFileType(handle) == FILE_TYPE_DISK;
+    if (!onDisk || !GetFileInformationByHandle(handle, &information)) {
+        CloseHandle(handle);
+        return {nullptr, 0, kNotOrdinaryReason};
+    }
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        CloseHandle(handle);
+        return {nullptr, 0, kFolderReason};
+    }
+    const int flags = access == Access::Read ? _O_RDONLY | _O_BINARY : _O_APPEND | _O_BINARY;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        return {nullptr, 0, systemReason(errno)};
+    }
+    File file(_fdopen(descriptor, access == Access::Read ? "rb" : "ab"));
+    if (!file) {
+        _close(descriptor);
+        return {nullptr, 0, systemReason(errno)};
+    }
+    const std::uintmax_t size =
+        (static_cast<std::uintmax_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    return {std::move(file), size, {}};
+}
+#else
 // Opens the file without waiting: a FIFO's open would wait for its other end.
 File openWithoutBlocking(const fs::path& path, Access access) {
     const char* mode = access == Access::Read ? "rb" : "ab";
-#ifdef _WIN32
-    return File(std::fopen(path.string().c_str(), mode));
-#else
     const int flags = (access == Access::Read ? O_RDONLY : O_WRONLY | O_APPEND) | O_NONBLOCK |
                       O_NOCTTY | O_CLOEXEC;
     const int descriptor = ::open(path.c_str(), flags);
@@ -74,7 +119,6 @@ File openWithoutBlocking(const fs::path& path, Access access) {
         errno = error;
     }
     return file;
-#endif
 }
 
 // Opens `path` when it is an ordinary file, checking the type on the opened
@@ -84,26 +128,16 @@ OpenedFile openOrdinaryFile(const fs::path& path, Access access) {
     // ENXIO: a FIFO that no one reads, or a device that is not there.
     if (!file)
         return {nullptr, 0, errno == ENXIO ? kNotOrdinaryReason : systemReason(errno)};
-#ifdef _WIN32
-    struct _stat64 status {};
-    const bool known = _fstat64(_fileno(file.get()), &status) == 0;
-    const auto type = status.st_mode & _S_IFMT;
-    const bool folder = type == _S_IFDIR;
-    const bool ordinary = type == _S_IFREG;
-#else
     struct stat status {};
-    const bool known = ::fstat(fileno(file.get()), &status) == 0;
-    const bool folder = S_ISDIR(status.st_mode);
-    const bool ordinary = S_ISREG(status.st_mode);
-#endif
-    if (!known)
+    if (::fstat(fileno(file.get()), &status) != 0)
         return {nullptr, 0, systemReason(errno)};
-    if (folder)
-        return {nullptr, 0, systemReason(EISDIR)};
-    if (!ordinary)
+    if (S_ISDIR(status.st_mode))
+        return {nullptr, 0, kFolderReason};
+    if (!S_ISREG(status.st_mode))
         return {nullptr, 0, kNotOrdinaryReason};
     return {std::move(file), static_cast<std::uintmax_t>(status.st_size), {}};
 }
+#endif
 
 struct Bytes {
     std::string bytes;
@@ -145,16 +179,62 @@ std::vector<std::string> splitLines(const std::string& bytes) {
 }
 
 // Creates a new file beside `path` that no one else uses; its name goes
-// into `tempPath`. Returns nullptr with errno set when none can be made.
-File createFileBeside(const fs::path& path, fs::path& tempPath) {
+// into `tempPath`. Returns nullptr, with the reason in `reason`, when none
+// can be made.
+File createFileBeside(const fs::path& path, fs::path& tempPath, std::string& reason) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         tempPath = path;
         tempPath += ".tmp" + std::to_string(attempt);
-        File file(std::fopen(tempPath.string().c_str(), "wbx"));
-        if (file || errno != EEXIST)
+#ifdef _WIN32
+        // Written through to the disk, as the rename that follows is.
+        HANDLE handle = CreateFileW(tempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            reason = lastSystemReason();
+            return nullptr;
+        }
+        const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+        File file(descriptor < 0 ? nullptr : _fdopen(descriptor, "wb"));
+        if (!file) {
+            reason = systemReason(errno);
+            if (descriptor < 0)
+                CloseHandle(handle);
+            else
+                _close(descriptor);
+            DeleteFileW(tempPath.c_str());
+        }
+        return file;
+#else
+        File file(std::fopen(tempPath.c_str(), "wbx"));
+        if (file || errno != EEXIST) {
+            reason = systemReason(errno);
             return file;
+        }
+#endif
     }
+    reason = systemReason(EEXIST);
     return nullptr;
+}
+
+// Puts the complete temporary file in the place of `path` in one step.
+Done replaceWith(const fs::path& tempPath, const fs::path& path) {
+#ifdef _WIN32
+    if (!MoveFileExW(tempPath.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Failure{lastSystemReason()};
+    return {};
+#else
+    std::error_code ec;
+    const auto oldStatus = fs::status(path, ec);
+    if (fs::exists(oldStatus))
+        fs::permissions(tempPath, oldStatus.permissions(), ec);
+    fs::rename(tempPath, path, ec);
+    if (ec)
+        return Failure{ec.message()};
+    return {};
+#endif
 }
 
 // Writes, flushes to the disk and closes; the system's reason on failure.
@@ -231,22 +311,17 @@ Done writeLines(const fs::path& path, const Lines& lines) {
     if (const Done writable = takesWriting(path); !writable)
         return writeError(path, writable.reason());
     fs::path tempPath;
-    File file = createFileBeside(path, tempPath);
+    std::string reason;
+    File file = createFileBeside(path, tempPath, reason);
     if (!file)
-        return writeError(path, systemReason(errno));
-    std::error_code ec;
-    if (const Done written = writeWhole(std::move(file), textFileBytes(lines)); !written) {
-        fs::remove(tempPath, ec);
-        return writeError(path, written.reason());
-    }
-    const auto oldStatus = fs::status(path, ec);
-    if (fs::exists(oldStatus))
-        fs::permissions(tempPath, oldStatus.permissions(), ec);
-    fs::rename(tempPath, path, ec);
-    if (ec) {
+        return writeError(path, reason);
+    Done done = writeWhole(std::move(file), textFileBytes(lines));
+    if (done)
+        done = replaceWith(tempPath, path);
+    if (!done) {
         std::error_code ignored;
         fs::remove(tempPath, ignored);
-        return writeError(path, ec.message());
+        return writeError(path, done.reason());
     }
     return {};
 }

@@ -14,6 +14,9 @@ BUILD_PACKAGES=(
 )
 # Showing the window without a display and saving a screenshot of it.
 DISPLAY_PACKAGES=(xvfb x11-utils imagemagick)
+# Cross-building for Windows, running its tests under Wine, and its installer.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip xvfb
+    x11-utils librsvg2-bin imagemagick)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {

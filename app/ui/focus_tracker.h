@@ -16,7 +16,7 @@
 #include <unordered_map>
 
 #include "app/main_window.h"
-#include "app/ui/handler_runner.h"
+#include "app/handler_runner.h"
 
 namespace gly {
 

@@ -9,7 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/ui/focus_tracker.h"
-#include "app/ui/handler_runner.h"
+#include "app/handler_runner.h"
 #include "app/ui/menu_shortcuts.h"
 #include "app/ui/timer_driver.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/main_window.h"
-#include "app/ui/handler_runner.h"
+#include "app/handler_runner.h"
 
 namespace gly {
 

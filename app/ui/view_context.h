@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/ui/focus_tracker.h"
-#include "app/ui/handler_runner.h"
+#include "app/handler_runner.h"
 
 namespace gly {
 

@@ -1,10 +1,15 @@
 #include "fakes.h"
 
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "frames/frame_entry.h"
@@ -31,9 +36,30 @@ void makeFile(const std::filesystem::path& file) {
     std::ofstream(file) << "pk3";
 }
 
+#ifndef _WIN32
 void makeFifo(const std::filesystem::path& path) {
     if (::mkfifo(path.c_str(), 0600) != 0)
         throw std::system_error(errno, std::generic_category(), "mkfifo " + path.string());
+}
+#endif
+
+void resizeFile(const std::filesystem::path& path, std::uintmax_t size) {
+#ifdef _WIN32
+    // The C library's resize stops at 2 GiB here.
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot open " + path.string());
+    DWORD returned = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool resized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    if (!resized)
+        throw std::runtime_error("cannot resize " + path.string());
+#else
+    std::filesystem::resize_file(path, size);
+#endif
 }
 
 namespace {

@@ -9,19 +9,37 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "files/platform.h"
 #include "files/text_file.h"
 
 namespace gly::testing {
+
+// The system's root folder and its words for the failures the tests cause.
+#ifdef _WIN32
+inline const std::string kRootFolder = "C:\\";
+inline const std::string kNoFileReason = windowsErrorText(ERROR_FILE_NOT_FOUND);
+inline const std::string kNoFolderReason = windowsErrorText(ERROR_PATH_NOT_FOUND);
+#else
+inline const std::string kRootFolder = "/";
+inline const std::string kNoFileReason = "No such file or directory";
+inline const std::string kNoFolderReason = kNoFileReason;
+#endif
+inline const std::string kIsFolderReason = "Is a directory";
 
 struct Message {
     std::string text;
     std::string title;
     bool operator==(const Message&) const = default;
 };
+
+inline void PrintTo(const Message& message, std::ostream* out) {
+    *out << '"' << message.text << "\" (title \"" << message.title << "\")";
+}
 
 // Records every box shown and gives the next scripted answer to input boxes
 // (cancel when none is left).
@@ -115,8 +133,13 @@ struct WindowArrangement {
     }
 };
 
+#ifndef _WIN32
 // Creates a FIFO, whose plain open waits until its other end is opened.
 void makeFifo(const std::filesystem::path& path);
+#endif
+// Gives the file this size, as a sparse file of zero bytes where the file
+// system has them.
+void resizeFile(const std::filesystem::path& path, std::uintmax_t size);
 
 // Runs `call` and gives its result. A call that still waits after 10 s ends
 // the whole test run with a report instead of hanging it.
@@ -138,7 +161,7 @@ public:
     FakeDialogs dialogs;
     FakeRandom random;
     FakeProcess process;
-    std::vector<std::string> driveRoots{"/"};  // what the file panel's drive list offers
+    std::vector<std::string> driveRoots{kRootFolder};  // what the file panel's drive list offers
     MainWindow window;
 
     // Builds a list of frames with these names and times (none current).

@@ -157,11 +157,13 @@ TEST_F(FramesetFile, AFifoOrAnOversizedFileIsRefusedPromptlyAndChangesNothing) {
         std::string reason;
     };
     const std::vector<Case> cases = {
+#ifndef _WIN32
         {"fifo.gly", makeFifo, "it is not an ordinary file"},
+#endif
         {"huge.gly",
          [](const fs::path& path) {
              writeBytes(path, "GLY-Frameset file\r\n");
-             fs::resize_file(path, std::uintmax_t{1} << 31);
+             resizeFile(path, std::uintmax_t{1} << 31);
          },
          "it is larger than 8220588 bytes, more than any Glyphane file holds"},
     };
@@ -220,7 +222,7 @@ TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
     window.cmdopen_Click();
     const std::string path = (fs::path(window.state().filePanel.dirFolder) / "none.gly").string();
     EXPECT_EQ(app.dialogs.messages,
-              oneMessage("The file " + path + " could not be read: No such file or directory."));
+              oneMessage("The file " + path + " could not be read: " + kNoFileReason + "."));
     EXPECT_EQ(FilesState::of(window), before);
 }
 
@@ -234,7 +236,7 @@ TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
         std::string folder;
         std::string reason;
     };
-    const std::vector<Case> cases = {{"gone", "No such file or directory"}, {"", "Is a directory"}};
+    const std::vector<Case> cases = {{"gone", kNoFolderReason}, {"", kIsFolderReason}};
     for (const auto& c : cases) {
         window.mnufilesave_Click();
         window.userOpensFolder((folder() / c.folder).string());
@@ -246,7 +248,7 @@ TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
 
         window.cmdopen_Click();
 
-        const std::string path = window.state().filePanel.dirFolder + "/abc.gly";
+        const std::string path = window.state().filePanel.dirFolder + kPathSeparator + "abc.gly";
         EXPECT_EQ(app.dialogs.messages,
                   oneMessage("The file " + path + " could not be written: " + c.reason + "."));
         EXPECT_EQ(FilesState::of(window), before);

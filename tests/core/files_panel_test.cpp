@@ -52,7 +52,7 @@ class FilePanelTest : public FilesTest {
         for (const char* file : {"a.gly", "B.GLY", "notes.txt", ".hidden.gly"}) {
             writeBytes(designs() / file, "");
         }
-        driveRoots = {"/", folder().string()};
+        driveRoots = {kRootFolder, folder().string()};
     }
     fs::path designs() const { return folder() / "designs"; }
     const FilePanel& panel() const { return window.state().filePanel; }
@@ -77,7 +77,9 @@ TEST_F(FilePanelTest, TheMenuOpensThePanelInItsModeWithEmptyBoxes) {
     EXPECT_EQ(panel().fileFolder, folder().string());
     EXPECT_EQ(panel().files, std::vector<std::string>{"top.gly"});
     ASSERT_EQ(panel().drives.size(), 2u);
-    EXPECT_EQ(panel().drives[1].label, folder().string());
+    // Drives show their letter where there are drive letters.
+    const std::string label = kFileNameCase == FileNameCase::Counts ? folder().string() : "c:";
+    EXPECT_EQ(panel().drives[1].label, label);
     EXPECT_EQ(panel().driveIndex, 1);
 }
 
@@ -188,9 +190,9 @@ TEST_F(FilePanelTest, ADriveShowsTheFolderLastShownOnIt) {
     window.mnufileload_Click();
     window.userOpensFolder(designs().string());
     window.userChoosesDrive(0);
-    EXPECT_EQ(panel().dirFolder, "/");
-    EXPECT_EQ(panel().fileFolder, "/");
-    EXPECT_EQ(panel().txtpath, "/");
+    EXPECT_EQ(panel().dirFolder, kRootFolder);
+    EXPECT_EQ(panel().fileFolder, kRootFolder);
+    EXPECT_EQ(panel().txtpath, kRootFolder);
     window.userChoosesDrive(1);
     EXPECT_EQ(panel().dirFolder, designs().string());
     EXPECT_EQ(panel().txtpath, designs().string());
@@ -205,7 +207,8 @@ TEST_F(FilePanelTest, AnUnreadableDriveIsReportedAndTheListsStay) {
     const FilesState before = FilesState::of(window);
     window.userChoosesDrive(2);
     EXPECT_EQ(app.dialogs.messages,
-              oneMessage("The drive " + unplugged + " cannot be read: No such file or directory."));
+              oneMessage("The drive " + panel().drives[2].label + " cannot be read: " +
+                         kNoFolderReason + "."));
     EXPECT_EQ(panel().driveIndex, 1);
     EXPECT_EQ(FilesState::of(window), before);
 }

@@ -147,13 +147,16 @@ TEST_F(ScriptExport, WarnsWhenTheScriptOverflowsTheConsoleBuffer) {
 TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
     app.makeFrames({"a"});
     fs::create_directories(scriptPath());
+    const std::string separator(1, kPathSeparator);
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {(folder() / "missing").string() + separator, kNoFolderReason},
+        {window.state().gameDir, kIsFolderReason},
+    };
+#ifndef _WIN32
     fs::create_directories(folder() / "fifo");
     makeFifo(folder() / "fifo" / "name.cfg");
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {(folder() / "missing").string() + "/", "No such file or directory"},
-        {window.state().gameDir, "Is a directory"},
-        {(folder() / "fifo").string() + "/", "it is not an ordinary file"},
-    };
+    cases.push_back({(folder() / "fifo").string() + "/", "it is not an ordinary file"});
+#endif
     const FilesState before = FilesState::of(window);
     for (const auto& [gameDir, reason] : cases) {
         WindowArrangement::setGameFolder(window, gameDir);
@@ -166,8 +169,10 @@ TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
     }
     EXPECT_TRUE(fs::is_directory(scriptPath()));
     EXPECT_FALSE(fs::exists(folder() / "missing"));
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_fifo(folder() / "fifo" / "name.cfg"));
     EXPECT_EQ(folderNames(folder() / "fifo"), std::vector<std::string>{"name.cfg"});
+#endif
 }
 
 TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {

@@ -51,8 +51,8 @@ TEST(TextFile, FailedWriteNamesFileAndReasonAndLeavesDiskAsItWas) {
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {folder.path() / "missing" / "out.txt", "No such file or directory"},
-        {folder.path() / "taken", "Is a directory"},
+        {folder.path() / "missing" / "out.txt", kNoFolderReason},
+        {folder.path() / "taken", kIsFolderReason},
     };
     for (const auto& c : cases) {
         const auto error = failureOf(writeLines(c.path, {"new"}));
@@ -68,10 +68,11 @@ TEST(TextFile, FailedReadNamesFileAndReason) {
     TempFolder folder;
     const Outcome<Lines> missing = readLines(folder.path() / "none.txt");
     EXPECT_EQ(failureOf(missing), "The file " + (folder.path() / "none.txt").string() +
-                                 " could not be read: No such file or directory.");
+                                 " could not be read: " + kNoFileReason + ".");
     EXPECT_FALSE(readLines(folder.path()));
 }
 
+#ifndef _WIN32  // FIFOs and devices as files are POSIX's
 TEST(TextFile, RefusesSpecialFilesWithoutWaiting) {
     TempFolder folder;
     const fs::path fifo = folder.path() / "fifo.gly";
@@ -118,6 +119,8 @@ TEST(TextFile, RefusesWritingAFifoThatIsBeingRead) {
     EXPECT_EQ(folderNames(folder.path()), std::vector<std::string>{"name.cfg"});
 }
 
+#endif
+
 TEST(TextFile, ReadsFilesUpToTheLargestFramesetAndRefusesLargerOnesUnread) {
     TempFolder folder;
     const fs::path path = folder.path() / "big.gly";
@@ -136,7 +139,7 @@ TEST(TextFile, ReadsFilesUpToTheLargestFramesetAndRefusesLargerOnesUnread) {
     };
     for (const auto& c : cases) {
         writeBytes(path, "");
-        fs::resize_file(path, c.size);
+        resizeFile(path, c.size);
         const Outcome<Lines> read = promptly([&] { return readLines(path); });
         EXPECT_EQ(failureOf(read), c.error) << c.size;
         EXPECT_EQ(linesOf(read).size(), c.error ? 0u : 1u) << c.size;
@@ -172,7 +175,7 @@ TEST(TextFile, ReadsTheFirstLineOnlyUpToTheLongestLine) {
         EXPECT_EQ(linesOf(read), c.lines) << c.bytes.size();
     }
     // A huge file is read no further than its first line.
-    fs::resize_file(path, std::uintmax_t{1} << 40);
+    resizeFile(path, std::uintmax_t{1} << 40);
     EXPECT_EQ(promptly([&] { return failureOf(readFirstLine(path)); }), tooLong);
 }
 

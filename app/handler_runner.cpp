@@ -1,4 +1,4 @@
-#include "app/ui/handler_runner.h"
+#include "app/handler_runner.h"
 
 #include <algorithm>
 

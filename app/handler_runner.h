@@ -1,5 +1,6 @@
 #pragma once
-// Runs the core's handlers one at a time, as the window's single thread does.
+// Runs the core's handlers one at a time, as a window's single thread does;
+// every view drives the core through it.
 // After the outermost handler returns, the view is refreshed from the core;
 // a timer tick that comes due while a handler runs (for instance while its
 // message box is open) waits until then.

@@ -1,0 +1,89 @@
+#pragma once
+// The main window (frmMain) as a Win32 window. It only assembles the areas,
+// the menus, the status bar and the timers; every decision is the core's.
+// Each user event runs one core handler through the handler runner, which
+// then refreshes every area from the core.
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/handler_runner.h"
+#include "app/main_window.h"
+#include "app/win32/dialogs.h"
+#include "app/win32/focus_tracker.h"
+#include "app/win32/view_context.h"
+
+namespace gly::win32 {
+
+class FilePanelView;
+class FrameListBox;
+class NameEditorView;
+
+// The ids of the window's controls and menu entries.
+enum ViewId {
+    kClearList = 100, kLoadFrameset, kSaveFrameset, kExportScript, kChangeBind,
+    kFrameList = 200, kNameField, kTimeField, kAdd, kCopy, kDelete, kEffects, kFxValue, kApply,
+    kPicture = 250, kPlay,
+    kFirstPaletteBox = 300,
+    kFirstFilePanelPart = 400,
+    kStatusBar = 500,
+};
+
+class MainWindowView {
+  public:
+    // `core` has run Form_Load; the view shows it from the start.
+    MainWindowView(MainWindow& core, Win32Dialogs& dialogs);
+    ~MainWindowView();
+    MainWindowView(const MainWindowView&) = delete;
+    MainWindowView& operator=(const MainWindowView&) = delete;
+
+    HWND handle() const { return window_; }
+    // Where character cell `cell` lies in the picture (kPicture), in pixels.
+    RECT cellRectangle(int cell) const;
+    // Runs the window's messages until it is closed; gives the exit code.
+    int runMessageLoop();
+
+  private:
+    struct TimerSlot {
+        const Timer& model;
+        std::function<void()> tick;
+        UINT_PTR id;
+        std::optional<unsigned> seenRestarts;
+    };
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    void build();
+    void buildMenus();
+    void buildFrameList();
+    void command(int id, int code);
+    void textEdited(int id);
+    void refresh();
+    void showWindowState();
+    void showGameNameStatus();
+    void syncTimer(TimerSlot& slot);
+    void dpiChanged(UINT dpi, const RECT& suggested);
+
+    MainWindow& core_;
+    Win32Dialogs& dialogs_;
+    HandlerRunner runner_;
+    FocusTracker focus_;
+    HWND window_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    std::unique_ptr<Layout> layout_;
+    std::unique_ptr<FrameListBox> frameList_;
+    std::unique_ptr<NameEditorView> editor_;
+    std::unique_ptr<FilePanelView> filePanel_;
+    HWND nameField_ = nullptr, timeField_ = nullptr, effects_ = nullptr, fxValue_ = nullptr,
+         fxLabel_ = nullptr, statusBar_ = nullptr;
+    std::vector<std::string> shownEffects_;
+    std::optional<std::optional<std::string>> shownCheckedName_;
+    std::array<TimerSlot, 3> timers_;
+};
+
+}  // namespace gly::win32

@@ -1,0 +1,68 @@
+#pragma once
+// What every area of the Win32 view works with: the core it shows, the
+// runner its handlers go through, the boxes' counter, the focus tracker and
+// the layout that places each control in twips.
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/handler_runner.h"
+#include "app/main_window.h"
+#include "app/win32/dialogs.h"
+#include "app/win32/focus_tracker.h"
+#include "app/win32/win32_edge.h"
+
+namespace gly::win32 {
+
+// The controls with their places in twips, placed again when the DPI changes.
+class Layout {
+  public:
+    using FontOf = HFONT Fonts::*;
+
+    explicit Layout(HWND window) : window_(window), scale_(dpiOf(window)) {
+        fonts_ = std::make_unique<Fonts>(scale_.dpi());
+    }
+    const Scale& scale() const { return scale_; }
+    const Fonts& fonts() const { return *fonts_; }
+    HWND window() const { return window_; }
+
+    // A child control of the window, placed and kept in place.
+    HWND add(const wchar_t* className, const std::wstring& text, DWORD style, int id, int left,
+             int top, int width, int height, FontOf font, DWORD exStyle = 0);
+    // A line one pixel wide from (x1, y1) to (x2, y2), in twips; horizontal or vertical.
+    HWND addLine(int x1, int y1, int x2, int y2);
+    // Places every control again at this DPI, with fonts made for it.
+    void rescale(UINT dpi);
+
+  private:
+    struct Placed {
+        HWND control;
+        int left, top, width, height;
+        FontOf font;
+        bool line;
+    };
+    void place(const Placed& placed) const;
+
+    HWND window_;
+    Scale scale_;
+    std::unique_ptr<Fonts> fonts_;
+    std::vector<Placed> placed_;
+};
+
+struct ViewContext {
+    MainWindow& core;
+    HandlerRunner& runner;
+    Win32Dialogs& dialogs;
+    FocusTracker& focus;
+    Layout& layout;
+
+    // Runs a core handler through the runner.
+    template <class Handler>
+    void run(Handler&& handler) {
+        runner.run(std::forward<Handler>(handler));
+    }
+};
+
+}  // namespace gly::win32

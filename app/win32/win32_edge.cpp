@@ -1,0 +1,115 @@
+#include "app/win32/win32_edge.h"
+
+#include "files/platform.h"
+#include "name/charset.h"
+
+namespace gly::win32 {
+namespace {
+
+HFONT makeFont(const wchar_t* face, double points, bool bold, UINT dpi) {
+    const int height = -static_cast<int>(points * dpi / 72.0 + 0.5);
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, face);
+}
+
+bool validUtf8(const std::string& text) {
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                               static_cast<int>(text.size()), nullptr, 0) > 0 ||
+           text.empty();
+}
+
+}  // namespace
+
+std::wstring wideOfName(const std::string& bytes) {
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.push_back(static_cast<wchar_t>(unicodeOfByte(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+std::string nameOfWide(const std::wstring& text) {
+    std::string bytes;
+    for (const wchar_t c : text) {
+        if (const auto byte = byteOfUnicode(static_cast<char32_t>(c)))
+            bytes.push_back(static_cast<char>(*byte));
+    }
+    return bytes;
+}
+
+std::optional<unsigned char> byteOfWide(wchar_t c) {
+    return byteOfUnicode(static_cast<char32_t>(c));
+}
+
+std::wstring wideOfFileText(const std::string& text) {
+    return wideOf(text);
+}
+
+std::string fileTextOfWide(const std::wstring& text) {
+    return utf8Of(text);
+}
+
+std::wstring wideOfMessage(const std::string& text) {
+    const std::wstring wide = validUtf8(text) ? wideOf(text) : wideOfName(text);
+    std::wstring shown;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        if (wide[i] == L'\r') {
+            shown += L"\r\n";
+            if (i + 1 < wide.size() && wide[i + 1] == L'\n')
+                ++i;
+        } else if (wide[i] == L'\n') {
+            shown += L"\r\n";
+        } else {
+            shown += wide[i];
+        }
+    }
+    return shown;
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void showText(HWND window, const std::wstring& text) {
+    if (windowText(window) != text)
+        SetWindowTextW(window, text.c_str());
+}
+
+UINT dpiOf(HWND window) {
+    const UINT dpi = GetDpiForWindow(window);
+    return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+Fonts::Fonts(UINT dpi)
+    : arial(makeFont(L"Arial", 8.25, true, dpi)),
+      plain(makeFont(L"Arial", 8.25, false, dpi)),
+      nameField(makeFont(L"Copperplate Gothic Light", 9.75, true, dpi)),
+      nameCell(makeFont(L"Copperplate Gothic Light", 11.25, true, dpi)),
+      heading(makeFont(L"Arial", 12, true, dpi)) {}
+
+Fonts::~Fonts() {
+    for (HFONT font : {arial, plain, nameField, nameCell, heading}) DeleteObject(font);
+}
+
+HWND makeChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
+               int id, const Scale& scale, int left, int top, int width, int height, HFONT font,
+               DWORD exStyle) {
+    HWND child = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                 scale.pixels(left), scale.pixels(top), scale.pixels(width),
+                                 scale.pixels(height), parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (font)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
+}
+
+void placeAt(HWND control, const Scale& scale, int left, int top, int width, int height) {
+    SetWindowPos(control, nullptr, scale.pixels(left), scale.pixels(top), scale.pixels(width),
+                 scale.pixels(height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace gly::win32

@@ -1,0 +1,297 @@
+#include "editor/win32/name_editor_view.h"
+
+#include "app/win32/win32_edge.h"
+
+namespace gly::win32 {
+namespace {
+
+// The scoreboard picture's clip (Frame2) in the window, and the picture's
+// own origin inside it, in twips.
+constexpr int kClipLeft = 225, kClipTop = 4635, kClipWidth = 4695, kClipHeight = 1140;
+constexpr int kPictureLeft = -90, kPictureTop = -45;
+// Cell i lies at 315 + 180 i twips; the first cell is narrower, so that
+// neighbouring cells overlap alike.
+constexpr int kCellLeft = 315, kCellStep = 180, kCellTop = 765, kCellWidth = 285;
+constexpr int kFirstCellWidth = 240, kCellHeight = 285;
+constexpr RECT kPreviewLabel{3690, 135, 3690 + 960, 135 + 285};
+// Boxes 0 to 3 form the upper row, 4 to 7 the lower one.
+constexpr std::array<int, 4> kBoxLefts = {135, 450, 765, 1080};
+constexpr std::array<int, 2> kBoxTops = {3825, 4140};
+constexpr int kBoxSize = 330;
+// The cursor border: light enough to show on the dark scoreboard.
+constexpr COLORREF kBorderColour = RGB(0xC0, 0xC0, 0xC0);
+
+COLORREF colorOf(Rgb rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The scoreboard picture of 384 x 91 picture pixels (at 96 DPI): the top of
+// the game's scoreboard with a team line, the column heads and an empty
+// player row where the cells sit.
+void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
+    const auto px = [&](int pixels) { return MulDiv(pixels, static_cast<int>(scale.dpi()), 96); };
+    const auto rect = [&](int x, int y, int w, int h) {
+        return RECT{origin.x + px(x), origin.y + px(y), origin.x + px(x + w), origin.y + px(y + h)};
+    };
+    const auto gradient = [&](RECT r, COLORREF from, COLORREF to, bool vertical) {
+        TRIVERTEX corners[2] = {
+            {r.left, r.top, static_cast<COLOR16>(GetRValue(from) << 8),
+             static_cast<COLOR16>(GetGValue(from) << 8), static_cast<COLOR16>(GetBValue(from) << 8), 0},
+            {r.right, r.bottom, static_cast<COLOR16>(GetRValue(to) << 8),
+             static_cast<COLOR16>(GetGValue(to) << 8), static_cast<COLOR16>(GetBValue(to) << 8), 0}};
+        GRADIENT_RECT whole{0, 1};
+        GradientFill(dc, corners, 2, &whole, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+    };
+    const auto fill = [&](RECT r, COLORREF colour) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+    };
+    const auto text = [&](int x, int y, int pixels, COLORREF colour, const wchar_t* words) {
+        HFONT font = CreateFontW(-px(pixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                 DEFAULT_PITCH | FF_SWISS, L"Arial");
+        const HGDIOBJ old = SelectObject(dc, font);
+        SetTextColor(dc, colour);
+        SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+        TextOutW(dc, origin.x + px(x), origin.y + px(y), words, static_cast<int>(wcslen(words)));
+        SelectObject(dc, old);
+        DeleteObject(font);
+    };
+    gradient(rect(0, 0, 384, 91), RGB(0x16, 0x18, 0x20), RGB(0x06, 0x07, 0x0B), true);
+    // Lighter towards the right, where the "PREVIEW" label pulses over it.
+    gradient(rect(0, 3, 211, 20), RGB(0x1C, 0x30, 0x66), RGB(0x30, 0x4C, 0x8C), false);
+    gradient(rect(211, 3, 173, 20), RGB(0x30, 0x4C, 0x8C), RGB(0x80, 0x94, 0xBC), false);
+    fill(rect(0, 22, 384, 1), RGB(0x5A, 0x78, 0xC0));
+    SetBkMode(dc, TRANSPARENT);
+    text(8, 17, 12, RGB(0xE8, 0xEC, 0xF4), L"ALLIES");
+    text(84, 17, 12, RGB(0xB0, 0xBC, 0xD8), L"Players: 1   Score: 0");
+    text(23, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Name");
+    text(224, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Class");
+    text(258, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Score");
+    text(294, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Ping");
+    fill(rect(6, 45, 372, 1), RGB(0x50, 0x50, 0x58));
+    fill(rect(0, 49, 384, 23), RGB(0x20, 0x26, 0x34));
+    fill(rect(0, 49, 384, 1), RGB(0x34, 0x3C, 0x4E));
+    fill(rect(0, 71, 384, 1), RGB(0x34, 0x3C, 0x4E));
+    SetTextAlign(dc, TA_TOP | TA_LEFT);
+}
+
+RECT cellRect(int cell) {
+    const int left = kCellLeft + kCellStep * cell;
+    return {left, kCellTop, left + (cell == 0 ? kFirstCellWidth : kCellWidth), kCellTop + kCellHeight};
+}
+
+// A rectangle in picture twips as pixels in the clip window.
+RECT clipPixels(const Scale& scale, RECT twips) {
+    return {scale.pixels(twips.left + kPictureLeft), scale.pixels(twips.top + kPictureTop),
+            scale.pixels(twips.right + kPictureLeft), scale.pixels(twips.bottom + kPictureTop)};
+}
+
+LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(box, &paint);
+            HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(box, GWLP_USERDATA)));
+            RECT client;
+            GetClientRect(box, &client);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+            EndPaint(box, &paint);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            SetCapture(box);
+            return 0;
+        case WM_LBUTTONUP: {
+            if (GetCapture() != box)
+                return 0;
+            ReleaseCapture();
+            RECT client;
+            GetClientRect(box, &client);
+            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+            if (PtInRect(&client, at)) {
+                SendMessageW(GetParent(box), WM_COMMAND,
+                             MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED), reinterpret_cast<LPARAM>(box));
+            }
+            return 0;
+        }
+        default:
+            return DefWindowProcW(box, message, w, l);
+    }
+}
+
+const wchar_t* pictureClass() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.style = CS_HREDRAW | CS_VREDRAW;
+        windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+            return DefWindowProcW(window, message, w, l);
+        };
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = L"GlyphaneScoreboard";
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return L"GlyphaneScoreboard";
+}
+
+}  // namespace
+
+const wchar_t* colourBoxClass() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = colourBoxProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = L"GlyphaneColourBox";
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return L"GlyphaneColourBox";
+}
+
+void showBoxColour(HWND box, Rgb colour) {
+    const auto shown = static_cast<LONG_PTR>(colorOf(colour));
+    if (GetWindowLongPtrW(box, GWLP_USERDATA) == shown)
+        return;
+    SetWindowLongPtrW(box, GWLP_USERDATA, shown);
+    InvalidateRect(box, nullptr, FALSE);
+}
+
+NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, int firstBoxId)
+    : context_(context) {
+    Layout& layout = context_.layout;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        boxes_[i] = layout.add(colourBoxClass(), L"", 0, firstBoxId + i, kBoxLefts[i % 4],
+                               kBoxTops[i / 4], kBoxSize, kBoxSize, nullptr, WS_EX_CLIENTEDGE);
+        SetWindowLongPtrW(boxes_[i], GWLP_USERDATA, -1);
+        showBoxColour(boxes_[i], kPaletteRgb[i]);
+    }
+    colourPreview_ = layout.add(colourBoxClass(), L"", 0, 0, 1485 + 45, 3735 + 225, 735, 420,
+                                nullptr, WS_EX_CLIENTEDGE);
+    SetWindowLongPtrW(colourPreview_, GWLP_USERDATA, -1);
+    layout.add(L"BUTTON", L"Colour", BS_GROUPBOX, 0, 1485, 3735, 870, 735, &Fonts::arial);
+
+    // The preview frame's lines (Frame1 at 180, 4410), under the picture.
+    layout.addLine(180, 4635, 4905, 4635);
+    layout.addLine(4905, 4635, 4905, 5760);
+    layout.addLine(180, 5760, 4905, 5760);
+    layout.addLine(180, 4635, 180, 5760);
+
+    picture_ = layout.add(pictureClass(), L"", WS_TABSTOP | WS_CLIPCHILDREN, pictureId, kClipLeft, kClipTop,
+                          kClipWidth, kClipHeight, nullptr);
+    SetWindowLongPtrW(picture_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(picture_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pictureProcedure));
+    context_.focus.track(picture_, Control::Picture1);
+    HWND play = makeChild(picture_, L"BUTTON", L"Play", WS_TABSTOP | BS_PUSHBUTTON, playId,
+                          layout.scale(), 3690 + kPictureLeft, 765 + kPictureTop, 960, 285,
+                          layout.fonts().arial);
+    context_.focus.track(play, Control::cmdplay);
+}
+
+void NameEditorView::refresh() {
+    showBoxColour(colourPreview_, kPaletteRgb[context_.core.state().colpreview]);
+    InvalidateRect(picture_, nullptr, FALSE);
+}
+
+void NameEditorView::boxClicked(int box) {
+    context_.run([this, box] { context_.core.picolor_Click(box); });
+}
+
+RECT NameEditorView::cellRectangle(int cell) const {
+    return clipPixels(context_.layout.scale(), cellRect(cell));
+}
+
+int NameEditorView::cellAt(LPARAM point) const {
+    const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    // The later cell lies over the earlier one where they overlap.
+    for (int cell = kCellCount - 1; cell >= 0; --cell) {
+        const RECT shown = cellRectangle(cell);
+        if (PtInRect(&shown, at))
+            return cell;
+    }
+    return -1;
+}
+
+void NameEditorView::paintPicture(HDC dc) const {
+    const Scale& scale = context_.layout.scale();
+    const MainWindowState& state = context_.core.state();
+    paintScoreboard(dc, scale, {scale.pixels(kPictureLeft), scale.pixels(kPictureTop)});
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ old = SelectObject(dc, context_.layout.fonts().nameCell);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        RECT shown = cellRectangle(cell);
+        const std::wstring text = wideOfName(state.cellText[cell].get());
+        SetTextColor(dc, colorOf(kPaletteRgb[state.cellColour[cell]]));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shown,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        if (state.cellBorder[cell] == 1) {
+            HBRUSH border = CreateSolidBrush(kBorderColour);
+            FrameRect(dc, &shown, border);
+            DeleteObject(border);
+        }
+    }
+    SelectObject(dc, context_.layout.fonts().arial);
+    RECT label = clipPixels(scale, kPreviewLabel);
+    SetTextColor(dc, colorOf(state.lblPreviewColour));
+    DrawTextW(dc, L"PREVIEW", 7, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, old);
+}
+
+LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* view = reinterpret_cast<NameEditorView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            RECT client;
+            GetClientRect(window, &client);
+            // Drawn off screen first, so that the blinking cursor never flickers.
+            HDC memory = CreateCompatibleDC(dc);
+            HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+            view->paintPicture(memory);
+            BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, oldBitmap);
+            DeleteObject(bitmap);
+            DeleteDC(memory);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+        case WM_LBUTTONDOWN:
+            view->pressedCell_ = view->cellAt(l);
+            if (GetFocus() != window)
+                SetFocus(window);
+            return 0;
+        case WM_LBUTTONUP: {
+            const int cell = view->cellAt(l);
+            if (cell >= 0 && cell == view->pressedCell_)
+                view->context_.run([view, cell] { view->context_.core.Label6_Click(cell); });
+            view->pressedCell_ = -1;
+            return 0;
+        }
+        case WM_CHAR: {
+            const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
+                                                 : byteOfWide(static_cast<wchar_t>(w));
+            if (byte && *byte != 0x7F) {
+                const int code = *byte;
+                view->context_.run([view, code] { view->context_.core.Picture1_KeyPress(code); });
+            }
+            return 0;
+        }
+        case WM_COMMAND:
+            // The Play button's click goes to the main window.
+            return SendMessageW(GetParent(window), message, w, l);
+        default:
+            return DefWindowProcW(window, message, w, l);
+    }
+}
+
+}  // namespace gly::win32

@@ -1,0 +1,46 @@
+#pragma once
+// The name editor as Win32 windows: the scoreboard picture (Picture1) with
+// the sixteen character cells, the PREVIEW label and the Play button drawn
+// over it, the eight palette boxes and the colour preview. The view draws
+// the core's cells and forwards typed characters, cell clicks and palette
+// clicks.
+
+#include <windows.h>
+
+#include <array>
+
+#include "app/win32/view_context.h"
+#include "name/coloured_name.h"
+#include "name/palette.h"
+
+namespace gly::win32 {
+
+class NameEditorView {
+  public:
+    // The ids of the picture, of the Play button and of the first palette box.
+    NameEditorView(ViewContext context, int pictureId, int playId, int firstBoxId);
+
+    void refresh();
+    // A palette box was clicked.
+    void boxClicked(int box);
+
+    // Where cell `cell` lies in the picture window, in its pixels.
+    RECT cellRectangle(int cell) const;
+
+  private:
+    static LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void paintPicture(HDC dc) const;
+    int cellAt(LPARAM point) const;
+
+    ViewContext context_;
+    HWND picture_ = nullptr;
+    std::array<HWND, kPaletteSize> boxes_{};
+    HWND colourPreview_ = nullptr;
+    int pressedCell_ = -1;
+};
+
+// The class of the boxes that show one colour and report clicks (BN_CLICKED).
+const wchar_t* colourBoxClass();
+void showBoxColour(HWND box, Rgb colour);
+
+}  // namespace gly::win32

@@ -1,0 +1,192 @@
+#include "files/win32/file_panel_view.h"
+
+#include <algorithm>
+
+namespace gly::win32 {
+namespace {
+
+constexpr int kFolderIndent = 3;  // blanks per folder level
+
+bool sameRows(const std::vector<FolderRow>& a, const std::vector<FolderRow>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const FolderRow& x, const FolderRow& y) {
+            return x.name == y.name && x.path == y.path && x.indent == y.indent && x.open == y.open;
+        });
+}
+
+void showRows(HWND list, const std::vector<std::wstring>& rows) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const auto& row : rows) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+int selectedRow(HWND list) {
+    return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+}
+
+}  // namespace
+
+FilePanelView::FilePanelView(ViewContext context, int firstId) : context_(context), firstId_(firstId) {
+    Layout& layout = context_.layout;
+    FocusTracker& focus = context_.focus;
+    layout.addLine(5130, 45, 5130, 5940);
+    layout.add(L"STATIC", L"File Load and Save", SS_CENTER, 0, 5310, 135, 4920, 285, &Fonts::heading);
+
+    const DWORD listStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+    parts_[kFiles] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFiles, 5310, 495, 2490, 2430,
+                                &Fonts::plain, WS_EX_CLIENTEDGE);
+    focus.track(parts_[kFiles], Control::File1);
+    parts_[kFolders] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFolders, 7890, 495, 2325,
+                                  2790, &Fonts::plain, WS_EX_CLIENTEDGE);
+    focus.track(parts_[kFolders], Control::Dir1);
+    parts_[kDrives] = layout.add(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                                 firstId + kDrives, 5310, 3060, 2490, 2400, &Fonts::plain);
+    focus.track(parts_[kDrives], Control::Drive1);
+
+    layout.add(L"STATIC", L"Path to File", SS_RIGHT | SS_CENTERIMAGE, 0, 5265, 3555, 975, 255,
+               &Fonts::arial);
+    layout.add(L"STATIC", L"Filename", SS_RIGHT | SS_CENTERIMAGE, 0, 5280, 3960, 975, 255,
+               &Fonts::arial);
+    parts_[kPath] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kPath, 6390,
+                               3510, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
+    focus.track(parts_[kPath], Control::txtpath);
+    parts_[kFileName] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kFileName,
+                                   6390, 3915, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
+    focus.track(parts_[kFileName], Control::txtfilename);
+    parts_[kCancel] = layout.add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, firstId + kCancel,
+                                 7920, 4320, 1095, 375, &Fonts::arial);
+    focus.track(parts_[kCancel], Control::cmdcancel);
+    parts_[kOpen] = layout.add(L"BUTTON", L"Open", WS_TABSTOP | BS_PUSHBUTTON, firstId + kOpen, 9120,
+                               4320, 1095, 375, &Fonts::arial);
+    focus.track(parts_[kOpen], Control::cmdopen);
+}
+
+bool FilePanelView::command(int id, int code) {
+    const int part = id - firstId_;
+    if (part < 0 || part >= kParts)
+        return false;
+    MainWindow& core = context_.core;
+    HWND control = parts_[part];
+    switch (part) {
+        case kFiles:
+            if (code == LBN_SELCHANGE) {
+                const int row = selectedRow(control);
+                context_.run([&core, row] { core.userSelectsFile(row); });
+            } else if (code == LBN_DBLCLK) {
+                context_.run([&core] { core.File1_DblClick(); });
+            }
+            break;
+        case kFolders:
+            // A folder opens on a double click or Enter, as in a folder list.
+            if (code == LBN_DBLCLK)
+                openSelectedFolder();
+            break;
+        case kDrives:
+            if (code == CBN_SELENDOK) {
+                const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+                context_.run([&core, index] { core.userChoosesDrive(index); });
+            }
+            break;
+        case kPath:
+        case kFileName:
+            // A refresh sets the boxes while the runner is busy; only the
+            // user's edits go to the core.
+            if (code == EN_CHANGE && !context_.runner.busy()) {
+                const std::string typed = fileTextOfWide(windowText(control));
+                if (part == kPath)
+                    context_.run([&core, typed] { core.userEditsPath(typed); });
+                else
+                    context_.run([&core, typed] { core.userEditsFileName(typed); });
+            }
+            break;
+        case kCancel:
+            if (code == BN_CLICKED)
+                context_.run([&core] { core.cmdcancel_Click(); });
+            break;
+        case kOpen:
+            if (code == BN_CLICKED)
+                context_.run([&core] { core.cmdopen_Click(); });
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool FilePanelView::enterPressed(HWND focused) {
+    if (focused == parts_[kFolders]) {
+        openSelectedFolder();
+        return true;
+    }
+    if (focused == parts_[kPath]) {
+        context_.run([this] { context_.core.txtpath_KeyPress(kEnterKey); });
+        return true;
+    }
+    return false;
+}
+
+void FilePanelView::openSelectedFolder() {
+    const int row = selectedRow(parts_[kFolders]);
+    if (row < 0 || row >= static_cast<int>(shownFolders_.size()))
+        return;
+    const std::string folder = shownFolders_[row].path;
+    context_.run([this, folder] { context_.core.userOpensFolder(folder); });
+}
+
+void FilePanelView::refresh() {
+    const FilePanel& panel = context_.core.state().filePanel;
+    showDrives();
+    showFolders();
+    showFiles();
+    showText(parts_[kPath], wideOfFileText(panel.txtpath));
+    showText(parts_[kFileName], wideOfFileText(panel.txtfilename));
+    showText(parts_[kOpen], wideOfName(panel.cmdopenCaption));
+}
+
+void FilePanelView::showDrives() {
+    const FilePanel& panel = context_.core.state().filePanel;
+    std::vector<std::string> labels;
+    for (const Drive& drive : panel.drives) labels.push_back(drive.label);
+    HWND drives = parts_[kDrives];
+    if (labels != shownDrives_) {
+        SendMessageW(drives, CB_RESETCONTENT, 0, 0);
+        for (const auto& label : labels)
+            SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfFileText(label).c_str()));
+        shownDrives_ = labels;
+    }
+    if (SendMessageW(drives, CB_GETCURSEL, 0, 0) != panel.driveIndex)
+        SendMessageW(drives, CB_SETCURSEL, panel.driveIndex, 0);
+}
+
+void FilePanelView::showFolders() {
+    const FilePanel& panel = context_.core.state().filePanel;
+    if (sameRows(panel.folderRows, shownFolders_))
+        return;
+    std::vector<std::wstring> rows;
+    int current = -1;
+    for (const FolderRow& row : panel.folderRows) {
+        rows.push_back(std::wstring(static_cast<size_t>(row.indent * kFolderIndent), L' ') +
+                       wideOfFileText(row.name));
+        if (row.open)
+            current = static_cast<int>(rows.size()) - 1;
+    }
+    showRows(parts_[kFolders], rows);
+    SendMessageW(parts_[kFolders], LB_SETCURSEL, current, 0);
+    shownFolders_ = panel.folderRows;
+}
+
+void FilePanelView::showFiles() {
+    const FilePanel& panel = context_.core.state().filePanel;
+    if (panel.files != shownFiles_) {
+        std::vector<std::wstring> rows;
+        for (const auto& name : panel.files) rows.push_back(wideOfFileText(name));
+        showRows(parts_[kFiles], rows);
+        shownFiles_ = panel.files;
+    }
+    if (selectedRow(parts_[kFiles]) != panel.fileIndex)
+        SendMessageW(parts_[kFiles], LB_SETCURSEL, panel.fileIndex, 0);
+}
+
+}  // namespace gly::win32

@@ -1,0 +1,41 @@
+#pragma once
+// The file panel as Win32 controls: the "*.gly" file list, the folder list,
+// the drive list with the system's drive letters, the path and file name
+// boxes, Cancel and Open. Every change the user makes goes to the core.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/win32/view_context.h"
+
+namespace gly::win32 {
+
+class FilePanelView {
+  public:
+    // The panel's controls take the ids from `firstId` on.
+    FilePanelView(ViewContext context, int firstId);
+
+    void refresh();
+    // A command from one of the panel's controls; false when it is not one.
+    bool command(int id, int code);
+    // Enter in the window: opens the folder list's folder or takes the typed path.
+    bool enterPressed(HWND focused);
+
+  private:
+    enum Part { kFiles, kFolders, kDrives, kPath, kFileName, kCancel, kOpen, kParts };
+    void showDrives();
+    void showFolders();
+    void showFiles();
+    void openSelectedFolder();
+
+    ViewContext context_;
+    int firstId_;
+    HWND parts_[kParts]{};
+    std::vector<std::string> shownDrives_;
+    std::vector<FolderRow> shownFolders_;
+    std::vector<std::string> shownFiles_;
+};
+
+}  // namespace gly::win32

@@ -1,0 +1,100 @@
+#include "files/win32/search_progress.h"
+
+#include <future>
+
+#include "app/main_window.h"
+#include "app/win32/dialogs.h"
+#include "app/win32/win32_edge.h"
+
+namespace gly::win32 {
+namespace {
+
+constexpr UINT_PTR kPollTimer = 1;
+constexpr UINT kPollMilliseconds = 250;
+// A search that ends this soon shows no window.
+constexpr auto kQuietSearch = std::chrono::milliseconds(300);
+
+struct ProgressWindow {
+    SearchProgress* progress = nullptr;
+    std::future<std::optional<std::filesystem::path>>* search = nullptr;
+    HWND count = nullptr;
+    HWND folder = nullptr;
+    bool done = false;
+
+    void poll() {
+        if (search->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            done = true;
+            return;
+        }
+        showText(count, L"Folders searched: " + std::to_wstring(progress->foldersSearched()));
+        showText(folder, progress->currentFolder().wstring());
+    }
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+        auto* shown = reinterpret_cast<ProgressWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (shown && message == WM_TIMER) {
+            shown->poll();
+            return 0;
+        }
+        const bool cancelled = (message == WM_COMMAND && LOWORD(w) == IDCANCEL) || message == WM_CLOSE;
+        if (shown && cancelled) {
+            shown->progress->cancel();
+            return 0;
+        }
+        return DefWindowProcW(window, message, w, l);
+    }
+};
+
+const wchar_t* progressClass() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = ProgressWindow::procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_WAIT);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = L"GlyphaneSearchProgress";
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return L"GlyphaneSearchProgress";
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesystem::path& root,
+                                                            const std::string& fileName) {
+    SearchProgress progress;
+    auto search = std::async(std::launch::async, [&] { return SearchFolder(root, fileName, &progress); });
+    if (search.wait_for(kQuietSearch) == std::future_status::ready)
+        return search.get();
+
+    const Scale scale(GetDpiForSystem());
+    const Fonts fonts(scale.dpi());
+    RECT frame{0, 0, scale.pixels(6000), scale.pixels(1500)};
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    AdjustWindowRectExForDpi(&frame, style, FALSE, WS_EX_DLGMODALFRAME, scale.dpi());
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    HWND window = CreateWindowExW(
+        WS_EX_DLGMODALFRAME, progressClass(), wideOfName(kAppTitle).c_str(), style,
+        (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+        width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ProgressWindow shown;
+    shown.progress = &progress;
+    shown.search = &search;
+    const std::wstring heading = L"Searching " + root.wstring() + L" for " + wideOfFileText(fileName);
+    makeChild(window, L"STATIC", heading, SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 120, 5760, 255,
+              fonts.plain);
+    shown.count = makeChild(window, L"STATIC", L"", SS_LEFT, 0, scale, 120, 420, 5760, 255, fonts.plain);
+    shown.folder = makeChild(window, L"STATIC", L"", SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 720,
+                             5760, 255, fonts.plain);
+    makeChild(window, L"BUTTON", L"Cancel", WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL, scale, 4785,
+              1020, 1095, 375, fonts.plain);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&shown));
+    SetTimer(window, kPollTimer, kPollMilliseconds, nullptr);
+    shown.poll();
+    ShowWindow(window, SW_SHOW);
+    runModal(nullptr, window, shown.done);
+    return search.get();
+}
+
+}  // namespace gly::win32

@@ -1,0 +1,235 @@
+#include "frames/win32/frame_list_box.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "frames/frame_entry.h"
+#include "name/game_name.h"
+
+namespace gly::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x6C7374;  // "lst"
+
+short signedLow(LPARAM l) {
+    return static_cast<short>(LOWORD(l));
+}
+short signedHigh(LPARAM l) {
+    return static_cast<short>(HIWORD(l));
+}
+
+int rowCount(HWND list) {
+    return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+}
+
+}  // namespace
+
+FrameListBox::FrameListBox(ViewContext context, int id, int left, int top, int width, int height)
+    : context_(context) {
+    list_ = context_.layout.add(
+        L"LISTBOX", L"",
+        WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+            LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+        id, left, top, width, height, &Fonts::arial, WS_EX_CLIENTEDGE);
+    context_.focus.track(list_, Control::lstframes);
+    SetWindowSubclass(list_, procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void FrameListBox::refresh() {
+    const FrameList& frames = context_.core.state().frames;
+    const auto& entries = frames.entries();
+    if (entries != shownEntries_) {
+        const int top = static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0));
+        SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+        shownMarks_.clear();
+        for (const auto& entry : entries) {
+            SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
+            shownMarks_.push_back(checkGameName(FrameEntryToName(entry)).changed());
+        }
+        SendMessageW(list_, LB_SETTOPINDEX, std::min(top, std::max(0, rowCount(list_) - 1)), 0);
+        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list_, nullptr, TRUE);
+        shownEntries_ = entries;
+    }
+    const auto& selected = frames.selection();
+    for (int row = 0; row < rowCount(list_); ++row) {
+        const bool wanted = row < static_cast<int>(selected.size()) && selected[row];
+        if ((SendMessageW(list_, LB_GETSEL, row, 0) > 0) != wanted)
+            SendMessageW(list_, LB_SETSEL, wanted, row);
+    }
+    const int current = frames.current();
+    if (current >= 0 && SendMessageW(list_, LB_GETCARETINDEX, 0, 0) != current)
+        SendMessageW(list_, LB_SETCARETINDEX, current, FALSE);
+}
+
+void FrameListBox::measure(MEASUREITEMSTRUCT& item) const {
+    HDC dc = GetDC(list_);
+    const HGDIOBJ old = SelectObject(dc, context_.layout.fonts().arial);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(list_, dc);
+    item.itemHeight = static_cast<UINT>(metrics.tmHeight + 2);
+}
+
+void FrameListBox::draw(const DRAWITEMSTRUCT& item) const {
+    if (item.itemID == static_cast<UINT>(-1))
+        return;
+    const bool selected = item.itemState & ODS_SELECTED;
+    HDC dc = item.hDC;
+    FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    // Every row keeps room for the mark, so that the entries stay aligned.
+    const int side = item.rcItem.bottom - item.rcItem.top - 2;
+    const int row = static_cast<int>(item.itemID);
+    if (row < static_cast<int>(shownMarks_.size()) && shownMarks_[row]) {
+        HICON warning = static_cast<HICON>(
+            LoadImageW(nullptr, MAKEINTRESOURCEW(32515) /* IDI_WARNING */, IMAGE_ICON, side, side, LR_SHARED));
+        DrawIconEx(dc, item.rcItem.left + 1, item.rcItem.top + 1, warning, side, side, 0, nullptr,
+                   DI_NORMAL);
+    }
+    RECT text = item.rcItem;
+    text.left += side + 4;
+    const std::wstring caption =
+        row < static_cast<int>(shownEntries_.size()) ? wideOfName(shownEntries_[row]) : L"";
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const HGDIOBJ old = SelectObject(dc, context_.layout.fonts().arial);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    if ((item.itemState & ODS_FOCUS) && GetFocus() == list_)
+        DrawFocusRect(dc, &item.rcItem);
+}
+
+int FrameListBox::rowAt(LPARAM point) const {
+    const LRESULT found = SendMessageW(list_, LB_ITEMFROMPOINT, 0, point);
+    if (HIWORD(found) != 0)
+        return -1;
+    return static_cast<int>(LOWORD(found));
+}
+
+bool FrameListBox::press(int button, WPARAM keys, LPARAM point) {
+    const bool boxShown = context_.focus.focusForPress(list_);
+    const int row = rowAt(point);
+    if (button == kLeftButton) {
+        leftHeld_ = true;
+        SetCapture(list_);
+    }
+    const bool shift = keys & MK_SHIFT, ctrl = keys & MK_CONTROL;
+    context_.run([this, row, button, shift, ctrl] {
+        context_.core.userPressesList(row, button, shift, ctrl);
+    });
+    // A box the focus move opened took the release.
+    if (boxShown && button == kLeftButton && !leftButtonHeld())
+        release(button);
+    return true;
+}
+
+void FrameListBox::release(int button) {
+    if (button == kLeftButton) {
+        leftHeld_ = false;
+        if (GetCapture() == list_)
+            ReleaseCapture();
+    }
+    context_.run([this, button] { context_.core.lstframes_MouseUp(button); });
+}
+
+void FrameListBox::dragTo(LPARAM point) {
+    RECT client;
+    GetClientRect(list_, &client);
+    const int y = signedHigh(point);
+    int row = -1;
+    // Above or below the visible rows, the row just beyond them, so that a
+    // drag past the edge scrolls on.
+    const int top = static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0));
+    const int rowHeight = std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
+    if (y < 0) {
+        row = std::max(0, top - 1);
+    } else if (y >= client.bottom) {
+        row = std::min(rowCount(list_) - 1, top + static_cast<int>(client.bottom) / rowHeight);
+    } else {
+        row = rowAt(MAKELPARAM(std::max<short>(0, signedLow(point)), y));
+    }
+    if (row >= 0 && row < rowCount(list_))
+        context_.run([this, row] { context_.core.userDragsOver(row); });
+}
+
+int FrameListBox::rowAfterKey(WPARAM key) const {
+    const int last = rowCount(list_) - 1;
+    const int current = context_.core.state().frames.current();
+    RECT client;
+    GetClientRect(list_, &client);
+    const int rowHeight = std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
+    const int page = std::max(1, static_cast<int>(client.bottom) / rowHeight - 1);
+    switch (key) {
+        case VK_UP:
+            return std::max(0, current - 1);
+        case VK_DOWN:
+            return std::min(last, current + 1);
+        case VK_PRIOR:
+            return std::max(0, current - page);
+        case VK_NEXT:
+            return std::min(last, std::max(0, current) + page);
+        case VK_HOME:
+            return 0;
+        case VK_END:
+            return last;
+        default:
+            return -1;
+    }
+}
+
+bool FrameListBox::moveByKey(WPARAM key) {
+    const int row = rowCount(list_) > 0 ? rowAfterKey(key) : -1;
+    if (row < 0)
+        return false;
+    if (row != context_.core.state().frames.current()) {
+        const bool shift = GetKeyState(VK_SHIFT) & 0x8000, ctrl = GetKeyState(VK_CONTROL) & 0x8000;
+        context_.run([this, row, shift, ctrl] { context_.core.userMovesInList(row, shift, ctrl); });
+    }
+    return true;
+}
+
+LRESULT CALLBACK FrameListBox::procedure(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* box = reinterpret_cast<FrameListBox*>(data);
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return box->press(kLeftButton, w, l), 0;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return box->press(kRightButton, w, l), 0;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            return box->press(kMiddleButton, w, l), 0;
+        case WM_LBUTTONUP:
+            if (box->leftHeld_)
+                box->release(kLeftButton);
+            return 0;
+        case WM_RBUTTONUP:
+            return box->release(kRightButton), 0;
+        case WM_MBUTTONUP:
+            return box->release(kMiddleButton), 0;
+        case WM_MOUSEMOVE:
+            if (box->leftHeld_ && (w & MK_LBUTTON))
+                box->dragTo(l);
+            return 0;
+        case WM_KEYDOWN:
+            if (box->moveByKey(w))
+                return 0;
+            break;
+        case WM_CHAR:
+            return 0;  // no jumping to a row by its first letter
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(list, procedure, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(list, message, w, l);
+}
+
+}  // namespace gly::win32

@@ -1,0 +1,43 @@
+#pragma once
+// The frame list (lstframes) as a Windows list box with extended selection.
+// It forwards the mouse and the moving keys to the core, which alone decides
+// the selection and the current frame; a drag never extends the selection
+// here, since the list box's own mouse handling never runs. Each row whose
+// name the game would change shows a warning mark.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/win32/view_context.h"
+
+namespace gly::win32 {
+
+class FrameListBox {
+  public:
+    FrameListBox(ViewContext context, int id, int left, int top, int width, int height);
+
+    void refresh();
+    void measure(MEASUREITEMSTRUCT& item) const;
+    void draw(const DRAWITEMSTRUCT& item) const;
+    HWND handle() const { return list_; }
+
+  private:
+    static LRESULT CALLBACK procedure(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                      DWORD_PTR data);
+    bool press(int button, WPARAM keys, LPARAM point);
+    void release(int button);
+    void dragTo(LPARAM point);
+    bool moveByKey(WPARAM key);
+    int rowAt(LPARAM point) const;
+    int rowAfterKey(WPARAM key) const;
+
+    ViewContext context_;
+    HWND list_;
+    std::vector<std::string> shownEntries_;
+    std::vector<bool> shownMarks_;
+    bool leftHeld_ = false;
+};
+
+}  // namespace gly::win32
