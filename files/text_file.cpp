@@ -228,6 +228,10 @@ Outcome<Lines> readFirstLine(const fs::path& path) {
 }
 
 Done writeLines(const fs::path& path, const Lines& lines) {
+    return writeFileBytes(path, textFileBytes(lines));
+}
+
+Done writeFileBytes(const fs::path& path, const std::string& bytes) {
     if (const Done writable = takesWriting(path); !writable)
         return writeError(path, writable.reason());
     fs::path tempPath;
@@ -235,7 +239,7 @@ Done writeLines(const fs::path& path, const Lines& lines) {
     if (!file)
         return writeError(path, systemReason(errno));
     std::error_code ec;
-    if (const Done written = writeWhole(std::move(file), textFileBytes(lines)); !written) {
+    if (const Done written = writeWhole(std::move(file), bytes); !written) {
         fs::remove(tempPath, ec);
         return writeError(path, written.reason());
     }
