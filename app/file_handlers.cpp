@@ -224,7 +224,7 @@ void MainWindow::userSelectsFile(int index) {
 void MainWindow::mnufileexport_Click() {
     const auto& entries = frames.entries();
     const auto lines = BuildScript(entries, frames.times(), bindKey);
-    if (auto refusal = exportRefusal(entries, frames.times(), lines)) {
+    if (auto refusal = exportRefusal(entries, frames.times(), lines, gameProfile())) {
         dialogs().message(*refusal);
         return;
     }
@@ -233,7 +233,8 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(written.reason());
         return;
     }
-    if (auto summary = exportCheckSummary(entries, frames.times(), textFileBytes(lines).size())) {
+    if (auto summary = exportCheckSummary(entries, frames.times(), textFileBytes(lines).size(),
+                                           gameProfile())) {
         dialogs().message(*summary);
     }
     dialogs().message(exportMessage(frameCount(), bindKey), kExportTitle);

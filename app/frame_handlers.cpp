@@ -13,13 +13,6 @@ namespace {
 
 const std::string kListFullMessage = "The frame list is full: it holds at most 1001 frames.";
 
-// A frame's time in wait steps shown for 5 ms each, rounded half to even and
-// limited to what the timer takes.
-int displayMilliseconds(const TimeSlot& slot) {
-    const double ms = std::nearbyint(timeOf(slot) * 5);
-    return static_cast<int>(std::clamp(ms, 0.0, 65535.0));
-}
-
 }  // namespace
 
 void MainWindow::RenumberFrames() {

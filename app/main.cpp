@@ -8,6 +8,8 @@
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
 #include "effects/random_source.h"
+#include "files/ui/gif_encoder.h"
+#include "files/ui/row_painter.h"
 #include "files/ui/search_progress.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +20,12 @@ int main(int argc, char** argv) {
     gly::QtProcess process;
     gly::FixedSequenceRandom random;
     gly::QtSearchRunner search;
-    gly::MainWindow core({dialogs, random, process, std::filesystem::current_path(), search});
+    gly::QtRowPainter painter;
+    gly::GiflibEncoder encoder;
+    gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
+    ports.painter = &painter;
+    ports.encoder = &encoder;
+    gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;
 

@@ -44,7 +44,7 @@ bool MainWindow::Form_Load() {
     if (programEnded) return false;
     titlePrefix = kTitlePrefix;
     windowWidth = kNarrowWidth;
-    caption = titlePrefix + "Untitled";
+    caption = titlePrefix + kUntitled;
     txttime.set("");
     setTimerEnabled(tmrplay, false);
     playIndex = -1;
@@ -65,6 +65,7 @@ bool MainWindow::Form_Load() {
     Combo1_Change();
     CellsToNameText();
     frames.clear();
+    LoadGameChoice();
     return true;
 }
 

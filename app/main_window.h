@@ -17,6 +17,7 @@
 
 #include "app/ports.h"
 #include "app/window_state.h"
+#include "files/animation.h"
 
 namespace gly {
 
@@ -32,6 +33,8 @@ constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
 constexpr int kWideWidth = 10470;   // twips: the file panel shown
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
 inline const std::string kAppTitle = "Glyphane";
+// The caption's end while the list comes from no frameset file.
+inline const std::string kUntitled = "Untitled";
 inline const std::string kMinimumMessage =
     "This value must remain at least 3 to prevent flood kicking.";
 
@@ -44,6 +47,10 @@ struct Ports {
     SearchRunner& search = plainSearchRunner();
     // The roots the file panel's drive list offers.
     std::function<std::vector<std::string>()> driveRoots = systemDriveRoots;
+    // Painting and writing the animated picture; without them the window
+    // offers none.
+    AnimationPainter* painter = nullptr;
+    AnimationEncoder* encoder = nullptr;
 };
 
 namespace testing {
@@ -125,6 +132,36 @@ public:
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
+
+    // ---- Import of a name script ---------------------------------------------
+    // "Import Script...": asks for a script file in the game folder, then
+    // imports it.
+    void mnuimportscript_Click();
+    // Replaces the frame list by the names the script sets, each with the
+    // waits after it as its time, none current, as loading a frameset does.
+    // Lines left out are listed in one message. A script that cannot be read,
+    // sets no name or more names than the list holds changes nothing.
+    void importScript(const std::filesystem::path& file);
+
+    // ---- Animated picture ------------------------------------------------------
+    // "Export Animation...": asks for the file and its format among those the
+    // encoder writes, then exports.
+    void mnuexportanimation_Click();
+    // Writes the frames as an animated picture (the extension of `format` is
+    // added when the name lacks it) and tells what was written, merged or
+    // lengthened. A failure is told and leaves the file on disk as it was.
+    void exportAnimation(std::filesystem::path file, AnimationFormat format);
+    // Whether this build can write animated pictures.
+    bool offersAnimation() const { return ports_.painter && ports_.encoder; }
+
+    // ---- Game profile ----------------------------------------------------------
+    // Options > Game: the game whose rules the name check, the list marks,
+    // the export's checks and the import follow from now on. The choice is
+    // kept in its own settings file; a choice that cannot be kept is told
+    // and holds for this run.
+    void mnugame_Click(GameId chosen);
+    // Start-up takes the game chosen last; none kept means RTCW 1.4.
+    void LoadGameChoice();
 
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).

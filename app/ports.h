@@ -1,8 +1,10 @@
 #pragma once
 // What the window-free core asks of the platform, passed in as interfaces.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "effects/random_source.h"
 #include "files/game_search.h"
@@ -18,6 +20,28 @@ public:
     // A box with a prompt and a default answer; nullopt when cancelled.
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
+    // A box that chooses an existing file, starting in `folder` and offering
+    // the files that match `pattern`; nullopt when cancelled. Boxes that
+    // cannot choose files choose none.
+    virtual std::optional<std::filesystem::path> fileToOpen(const std::string& title,
+                                                            const std::filesystem::path& folder,
+                                                            const std::string& pattern) {
+        (void)title, (void)folder, (void)pattern;
+        return std::nullopt;
+    }
+    // A file chosen to write, and which of `filters` ("Title (*.ext)") was
+    // chosen with it; nullopt when cancelled.
+    struct SaveChoice {
+        std::filesystem::path file;
+        size_t filter = 0;
+    };
+    virtual std::optional<SaveChoice> fileToSave(const std::string& title,
+                                                 const std::filesystem::path& folder,
+                                                 const std::string& suggestedName,
+                                                 const std::vector<std::string>& filters) {
+        (void)title, (void)folder, (void)suggestedName, (void)filters;
+        return std::nullopt;
+    }
 };
 
 // Ends the program at once (the game was not found at start-up).

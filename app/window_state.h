@@ -9,6 +9,7 @@
 
 #include "app/change.h"
 #include "files/file_panel.h"
+#include "files/game_profile.h"
 #include "frames/frame_list.h"
 #include "name/coloured_name.h"
 #include "name/palette.h"
@@ -73,6 +74,7 @@ struct MainWindowState {
 
     FilePanel filePanel;
     std::string bindKey = "p";
+    GameId game = defaultGameProfile().id;  // Options > Game
 
     Control focus = Control::None;
 
@@ -93,6 +95,9 @@ struct MainWindowState {
     // Whether the cursor blinks and a cell's change rebuilds the name field.
     bool editorActive() const { return editorFocused == 1; }
     int frameCount() const { return frames.count(); }
+    // The rules of the chosen game: the name check, the list marks, the
+    // export's checks and the import follow them.
+    const GameProfile& gameProfile() const { return gly::gameProfile(game); }
     Cells cells() const;
 };
 

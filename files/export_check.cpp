@@ -64,19 +64,20 @@ std::string refusedSentence(const Finding& finding) {
 }
 
 // What the console makes of the name in a frame line: the value "set" gives.
-std::string nameTheGameSets(const std::string& name) {
-    return setCommandValue(consoleWords("set name " + consoleName(name)));
+std::string nameTheGameSets(const std::string& name, const GameProfile& game) {
+    return setCommandValue(consoleWords("set name " + consoleName(name)), game.set);
 }
 
-std::vector<Finding> nameFindings(const std::vector<std::string>& entries, int& changedFrames) {
+std::vector<Finding> nameFindings(const std::vector<std::string>& entries, const GameProfile& game,
+                                  int& changedFrames) {
     std::map<GameNameRule, std::vector<int>> framesByRule;
     std::vector<int> emptied;
     std::vector<int> shortened;
     changedFrames = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string name = FrameEntryToName(entries[i]);
-        const GameNameCheck check = checkGameName(name);
-        const std::string set = nameTheGameSets(name);
+        const GameNameCheck check = checkGameName(name, game.names);
+        const std::string set = nameTheGameSets(name, game);
         const int number = static_cast<int>(i) + 1;
         if (set != name)
             (set.empty() ? emptied : shortened).push_back(number);
@@ -101,7 +102,8 @@ std::vector<Finding> nameFindings(const std::vector<std::string>& entries, int& 
     return findings;
 }
 
-std::vector<Finding> waitFindings(std::span<const TimeSlot> times, size_t count) {
+std::vector<Finding> waitFindings(std::span<const TimeSlot> times, size_t count,
+                                  const GameProfile& game) {
     std::vector<Finding> findings;
     auto add = [&](std::string text, std::vector<int> frames) {
         if (!frames.empty())
@@ -115,16 +117,26 @@ std::vector<Finding> waitFindings(std::span<const TimeSlot> times, size_t count)
             const double time = timeAt(times, i);
             return time != std::floor(time);
         }));
+    if (game.renameEveryMs > 0) {
+        add("the server takes one name change every " + std::to_string(game.renameEveryMs / 1000) +
+                " seconds and holds back the names of frames that show for less (at the game's " +
+                std::to_string(game.framesPerSecond) + " frames a second a time of " +
+                std::to_string(int(std::ceil(game.renameEveryMs * game.framesPerSecond / 500.0))) +
+                " or more is needed)",
+            framesWhere(count, [&](size_t i) {
+                return waitMilliseconds(game, timeAt(times, i)) < game.renameEveryMs;
+            }));
+    }
     return findings;
 }
 
-std::string sizeLine(size_t scriptBytes) {
+std::string sizeLine(size_t scriptBytes, size_t consoleBuffer) {
     const std::string size = "The script is " + std::to_string(scriptBytes) + " bytes; ";
-    if (scriptBytes >= kConsoleBufferBytes) {
-        return size + "the game's console takes at most " + std::to_string(kConsoleBufferBytes) +
+    if (scriptBytes >= consoleBuffer) {
+        return size + "the game's console takes at most " + std::to_string(consoleBuffer) +
                ", so the game will not run it.";
     }
-    return size + "so close to the console's " + std::to_string(kConsoleBufferBytes) +
+    return size + "so close to the console's " + std::to_string(consoleBuffer) +
            " bytes that key presses can be lost while it runs.";
 }
 
@@ -141,19 +153,19 @@ std::string findingLines(const std::vector<Finding>& findings) {
 
 std::optional<std::string> exportRefusal(const std::vector<std::string>& entries,
                                          std::span<const TimeSlot> times,
-                                         const std::vector<std::string>& scriptLines) {
+                                         const std::vector<std::string>& scriptLines,
+                                         const GameProfile& game) {
     const size_t count = entries.size();
     const std::vector<Finding> refused = {
         {"a name with a double quote, a line break or a null byte, which the game's console "
          "cannot read.",
          framesWhere(count, [&](size_t i) { return !fitsConsole(FrameEntryToName(entries[i])); })},
-        {"a name so long that its script line would pass the " +
-             std::to_string(kLongestConsoleCommand) +
+        {"a name so long that its script line would pass the " + std::to_string(game.consoleLine) +
              " bytes the game's console reads as one command; the console would run the rest "
              "as a command of its own.",
          framesWhere(count,
                      [&](size_t i) {
-                         return scriptLines[kScriptHeadLines + i].size() > kLongestConsoleCommand;
+                         return scriptLines[kScriptHeadLines + i].size() > game.consoleLine;
                      })},
         {"a time the game cannot wait: below 0, above " + std::to_string(int64_t(kLongestWait)) +
              " or not a number.",
@@ -170,11 +182,12 @@ std::optional<std::string> exportRefusal(const std::vector<std::string>& entries
 }
 
 std::optional<std::string> exportCheckSummary(const std::vector<std::string>& entries,
-                                              std::span<const TimeSlot> times, size_t scriptBytes) {
+                                              std::span<const TimeSlot> times, size_t scriptBytes,
+                                              const GameProfile& game) {
     int changedFrames = 0;
-    const std::vector<Finding> names = nameFindings(entries, changedFrames);
-    const std::vector<Finding> waits = waitFindings(times, entries.size());
-    const bool sizeMatters = scriptBytes > kConsoleNearlyFullBytes;
+    const std::vector<Finding> names = nameFindings(entries, game, changedFrames);
+    const std::vector<Finding> waits = waitFindings(times, entries.size(), game);
+    const bool sizeMatters = scriptBytes > consoleNearlyFullBytes(game.consoleBuffer);
     if (names.empty() && waits.empty() && !sizeMatters)
         return std::nullopt;
 
@@ -188,7 +201,7 @@ std::optional<std::string> exportCheckSummary(const std::vector<std::string>& en
                 findingLines(waits);
     }
     if (sizeMatters)
-        text += (text.empty() ? "" : "\n") + sizeLine(scriptBytes) + "\n";
+        text += (text.empty() ? "" : "\n") + sizeLine(scriptBytes, game.consoleBuffer) + "\n";
     text += "\nThe script was written as it is.";
     return text;
 }

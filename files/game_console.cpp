@@ -100,15 +100,18 @@ std::vector<std::string> consoleWords(std::string_view command) {
     return words;
 }
 
-std::string setCommandValue(const std::vector<std::string>& words) {
+std::string setCommandValue(const std::vector<std::string>& words, SetCommandRules rules) {
+    size_t end = words.size();
+    if (rules.dropsUnsafe && end >= 4 && words.back() == "unsafe")
+        --end;
     std::string value;
     size_t counted = 0;
-    for (size_t i = 2; i < words.size(); ++i) {
+    for (size_t i = 2; i < end; ++i) {
         const size_t length = words[i].empty() ? 0 : words[i].size() - 1;
-        if (counted + length >= kSetValueLimit)
+        if (rules.cutsLongValues && counted + length >= kSetValueLimit)
             break;
         value += words[i];
-        if (i + 1 != words.size())
+        if (i + 1 != end)
             value += ' ';
         counted += length;
     }

@@ -31,9 +31,18 @@ std::vector<std::string> consoleCommands(std::string_view text, ConsoleComments 
 // is; "//" ends the command and "/* */" is skipped outside quotes.
 std::vector<std::string> consoleWords(std::string_view command);
 
+// How "set" joins its words into the value. The original engines build it in
+// 256 bytes; ET and ET: Legacy drop a last word "unsafe" of four or more.
+struct SetCommandRules {
+    bool cutsLongValues = true;
+    bool dropsUnsafe = false;
+};
+
 // The value "set" gives its variable from the command's words (the words
-// after the variable's name, joined by one blank), including the cut that
-// empties a first word of 255 bytes or more.
-std::string setCommandValue(const std::vector<std::string>& words);
+// after the variable's name, joined by one blank), including, where the
+// value is built in 256 bytes, the cut that empties a first word of 255
+// bytes or more.
+std::string setCommandValue(const std::vector<std::string>& words,
+                            SetCommandRules rules = {});
 
 }  // namespace gly

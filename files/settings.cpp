@@ -150,6 +150,26 @@ Done saveSettings(const fs::path& workingFolder, const std::string& gameDir) {
     return writeLines(workingFolder / kSettingsFileName, {gameDir});
 }
 
+std::optional<Outcome<GameId>> readGameChoice(const fs::path& workingFolder) {
+    if (!listsExactName(workingFolder, kGameChoiceFileName))
+        return std::nullopt;
+    const fs::path file = workingFolder / kGameChoiceFileName;
+    const Outcome<Lines> read = readFirstLine(file);
+    if (!read)
+        return Failure{read.reason()};
+    const std::string key = read->empty() ? std::string() : read->front();
+    for (const GameProfile& game : gameProfiles()) {
+        if (game.key == key)
+            return game.id;
+    }
+    return Failure{"The file " + file.string() + " names no game Glyphane knows (\"" + key +
+                   "\")."};
+}
+
+Done saveGameChoice(const fs::path& workingFolder, GameId game) {
+    return writeLines(workingFolder / kGameChoiceFileName, {gameProfile(game).key});
+}
+
 std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path& workingFolder) {
     const std::optional<char> letter = driveLetterOf(answer);
 #ifdef _WIN32

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/game_profile.h"
 #include "files/outcome.h"
 
 namespace gly {
@@ -38,6 +39,16 @@ std::optional<Outcome<std::string>> readSettings(const std::filesystem::path& wo
 
 // Writes the game folder as the settings file's one line.
 Done saveSettings(const std::filesystem::path& workingFolder, const std::string& gameDir);
+
+// The game chosen in Options > Game, kept beside the settings file in a file
+// of its own: one line, the game's key.
+inline const std::string kGameChoiceFileName = "glygame.cfg";
+
+// The game the choice file names: nothing when there is no such file, a
+// failure when it cannot be read or names no game known here.
+std::optional<Outcome<GameId>> readGameChoice(const std::filesystem::path& workingFolder);
+
+Done saveGameChoice(const std::filesystem::path& workingFolder, GameId game);
 
 // The drive prompt as shown: where Wine maps the drives, it says that a
 // folder is taken too.

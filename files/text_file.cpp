@@ -308,6 +308,10 @@ Outcome<Lines> readFirstLine(const fs::path& path) {
 }
 
 Done writeLines(const fs::path& path, const Lines& lines) {
+    return writeFileBytes(path, textFileBytes(lines));
+}
+
+Done writeFileBytes(const fs::path& path, const std::string& bytes) {
     if (const Done writable = takesWriting(path); !writable)
         return writeError(path, writable.reason());
     fs::path tempPath;
@@ -315,7 +319,7 @@ Done writeLines(const fs::path& path, const Lines& lines) {
     File file = createFileBeside(path, tempPath, reason);
     if (!file)
         return writeError(path, reason);
-    Done done = writeWhole(std::move(file), textFileBytes(lines));
+    Done done = writeWhole(std::move(file), bytes);
     if (done)
         done = replaceWith(tempPath, path);
     if (!done) {

@@ -40,6 +40,10 @@ Outcome<Lines> readFirstLine(const std::filesystem::path& path);
 // writing. On failure the old file and the folder are as they were.
 Done writeLines(const std::filesystem::path& path, const Lines& lines);
 
+// Writes the bytes as `writeLines` writes its lines: the old file stays
+// whole until the new one is complete.
+Done writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
 // The bytes `writeLines` writes.
 std::string textFileBytes(const Lines& lines);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The frame list's time slots: slot i is the time of the frame at position i.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace gly {
@@ -16,5 +18,12 @@ constexpr double kMinimumTime = 3;
 
 // A slot read as a number: nothing counts as 0.
 inline double timeOf(const TimeSlot& slot) { return slot.value_or(0); }
+
+// How long the preview shows a frame: its time in wait steps of 5 ms,
+// rounded half to even and limited to what the window's timer takes.
+inline int displayMilliseconds(const TimeSlot& slot) {
+    const double ms = std::nearbyint(timeOf(slot) * 5);
+    return static_cast<int>(std::clamp(ms, 0.0, 65535.0));
+}
 
 }  // namespace gly

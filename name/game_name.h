@@ -10,9 +10,31 @@ namespace gly {
 constexpr int kGameNameBytes = 35;
 inline const std::string kUnnamedPlayer = "UnnamedPlayer";
 
+// How one game cleans a player name: the engine's userinfo check and the game
+// module's ClientCleanName. The games' tables are in files/game_profile.cpp.
+struct GameNameRules {
+    // What the cleaner takes for a colour code: "^" and any byte, or "^" and
+    // a letter or digit only. The second cleaner copies byte by byte, so it
+    // keeps a caret at the end or one whose code no longer fits, and drops
+    // only the blanks the name itself starts with.
+    enum class Codes { AnyByte, LetterOrDigit } codes = Codes::AnyByte;
+    bool removesBlack = true;  // codes whose colour is black are removed
+    // Bytes above 127: all stripped; or 128 to 160 and 255 stripped and the
+    // rest kept, reaching other players as dots or (between ET: Legacy
+    // players) as they are.
+    enum class HighBytes { Stripped, LatinAsDots, LatinKept } highBytes = HighBytes::Stripped;
+    // The server kicks a player whose name has 36 bytes or more before
+    // cleaning, or none at all (empty, or refused for \ ; or ").
+    bool kicksBadNames = false;
+    bool operator==(const GameNameRules&) const = default;
+};
+
 enum class GameNameRule {
+    Kicked,              // the server kicks the player
     ForbiddenCharacter,  // "\", ";" or a double quote: the engine refuses the name
     HighBytes,           // bytes above 127 are stripped
+    ControlHighBytes,    // bytes 128 to 160 and 255 are stripped
+    DottedHighBytes,     // bytes above 160 reach other players as dots
     LeadingBlanks,       // blanks at the start are dropped
     TrailingCaret,       // a caret as the last character is dropped
     BlackCode,           // black colour codes are removed
@@ -28,7 +50,7 @@ struct GameNameCheck {
     bool changed() const { return !rules.empty(); }
 };
 
-GameNameCheck checkGameName(const std::string& name);
+GameNameCheck checkGameName(const std::string& name, const GameNameRules& rules = {});
 
 // A short sentence for one rule, as the status bar and the summaries say it.
 std::string describe(GameNameRule rule);

@@ -138,7 +138,8 @@ QLineEdit* FrameListGroup::addTextBox(const char* name, const QFont& font, int l
 void FrameListGroup::refresh() {
     const MainWindow& core = context_.core;
     const FrameList& frames = core.state().frames;
-    list_->showFrames(frames.entries(), frames.selection(), frames.current());
+    list_->showFrames(frames.entries(), frames.selection(), frames.current(),
+                      core.state().gameProfile().names);
     showText(name_, core.state().txtNamestring.get());
     showText(time_, core.state().txttime.get());
     showText(fxValue_, core.state().fxvalue);

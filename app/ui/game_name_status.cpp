@@ -33,15 +33,17 @@ GameNameStatus::GameNameStatus(QWidget* parent) : QLabel(parent) {
 
 void GameNameStatus::refresh(const MainWindow& core) {
     const std::optional<std::string> name = core.checkedName();
-    if (name == checkedName_)
+    const GameProfile& game = core.state().gameProfile();
+    if (name == checkedName_ && game.id == checkedGame_)
         return;
     checkedName_ = name;
+    checkedGame_ = game.id;
     if (!name) {
         showLine({});
         setToolTip({});
         return;
     }
-    const GameNameCheck check = checkGameName(*name);
+    const GameNameCheck check = checkGameName(*name, game.names);
     showLine(toQString(gameNameStatus(check)));
     setToolTip(findingsToolTip(gameNameFindings(check)));
 }

@@ -31,6 +31,7 @@ class GameNameStatus : public QLabel {
     void fitLine();
 
     std::optional<std::string> checkedName_;
+    GameId checkedGame_ = GameId::Rtcw;
     QString line_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ui/main_window_view.h"
 
+#include <QActionGroup>
 #include <QFile>
 #include <QIcon>
 #include <QMenuBar>
@@ -67,10 +68,33 @@ void MainWindowView::buildMenus() {
                  [this] { core_.mnufilesave_Click(); });
     addMenuEntry(file, "mnufileexport", "&Export Script", QKeySequence(Qt::CTRL | Qt::Key_E),
                  [this] { core_.mnufileexport_Click(); });
+    addMenuEntry(file, "mnuimportscript", "&Import Script...", QKeySequence(Qt::CTRL | Qt::Key_I),
+                 [this] { core_.mnuimportscript_Click(); });
+    if (core_.offersAnimation()) {
+        addMenuEntry(file, "mnuexportanimation", "Export &Animation...", {},
+                     [this] { core_.mnuexportanimation_Click(); });
+    }
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuoptions"));
     addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
                  [this] { core_.mnuchangebind_Click(); });
+    buildGameMenu(options);
+}
+
+// Options > Game: one checked entry per game the core knows.
+void MainWindowView::buildGameMenu(QMenu* options) {
+    QMenu* games = options->addMenu(QStringLiteral("&Game"));
+    games->setObjectName(QStringLiteral("mnugame"));
+    auto* group = new QActionGroup(games);
+    for (const GameProfile& game : gameProfiles()) {
+        QAction* entry = games->addAction(QString::fromStdString(game.title));
+        entry->setObjectName(QString::fromStdString("mnugame_" + game.key));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        gameEntries_.push_back(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, id = game.id] { runner_.run([this, id] { core_.mnugame_Click(id); }); });
+    }
 }
 
 void MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* caption,
@@ -104,6 +128,7 @@ void MainWindowView::buildStatusBar() {
 
 void MainWindowView::refresh() {
     showWindowState();
+    showGameChoice();
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
@@ -111,6 +136,15 @@ void MainWindowView::refresh() {
     gameNameStatus_->refresh(core_);
     for (TimerDriver* timer : timers_) timer->sync();
     focus_->apply();
+}
+
+void MainWindowView::showGameChoice() {
+    const auto games = gameProfiles();
+    for (size_t i = 0; i < games.size(); ++i) {
+        const bool chosen = games[i].id == core_.state().game;
+        if (gameEntries_[i]->isChecked() != chosen)
+            gameEntries_[i]->setChecked(chosen);
+    }
 }
 
 void MainWindowView::showWindowState() {

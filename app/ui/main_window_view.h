@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/ui/focus_tracker.h"
@@ -33,10 +34,12 @@ class MainWindowView : public QMainWindow {
     void buildMenus();
     void addMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
                       HandlerRunner::Action handler);
+    void buildGameMenu(QMenu* options);
     void buildTimers();
     void buildStatusBar();
     void refresh();
     void showWindowState();
+    void showGameChoice();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -48,6 +51,7 @@ class MainWindowView : public QMainWindow {
     FilePanelView* filePanel_ = nullptr;
     GameNameStatus* gameNameStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
+    std::vector<QAction*> gameEntries_;  // Options > Game, in the core's order
 };
 
 }  // namespace gly

@@ -1,5 +1,7 @@
 #include "app/ui/qt_dialogs.h"
 
+#include <QFileDialog>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <cstdlib>
@@ -45,6 +47,38 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return toBytes(box.textValue());
+}
+
+std::optional<std::filesystem::path> QtDialogs::fileToOpen(const std::string& title,
+                                                           const std::filesystem::path& folder,
+                                                           const std::string& pattern) {
+    QFileDialog box(parent_, titleOf(title), fromFileSystemText(folder.string()),
+                    QString::fromStdString(pattern));
+    box.setObjectName(QStringLiteral("fileToOpen"));
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setFileMode(QFileDialog::ExistingFile);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(toFileSystemText(box.selectedFiles().front()));
+}
+
+std::optional<Dialogs::SaveChoice> QtDialogs::fileToSave(const std::string& title,
+                                                         const std::filesystem::path& folder,
+                                                         const std::string& suggestedName,
+                                                         const std::vector<std::string>& filters) {
+    QStringList shownFilters;
+    for (const std::string& filter : filters) shownFilters << QString::fromStdString(filter);
+    QFileDialog box(parent_, titleOf(title), fromFileSystemText(folder.string()));
+    box.setObjectName(QStringLiteral("fileToSave"));
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setNameFilters(shownFilters);
+    box.selectFile(fromFileSystemText(suggestedName));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    const auto filter = static_cast<size_t>(
+        std::max<qsizetype>(0, shownFilters.indexOf(box.selectedNameFilter())));
+    return SaveChoice{toFileSystemText(box.selectedFiles().front()), filter};
 }
 
 void QtProcess::exitNow() {

@@ -18,6 +18,14 @@ class QtDialogs : public Dialogs {
     void message(const std::string& text, const std::string& title) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    // Qt's own file box, the same on every desktop.
+    std::optional<std::filesystem::path> fileToOpen(const std::string& title,
+                                                    const std::filesystem::path& folder,
+                                                    const std::string& pattern) override;
+    std::optional<SaveChoice> fileToSave(const std::string& title,
+                                         const std::filesystem::path& folder,
+                                         const std::string& suggestedName,
+                                         const std::vector<std::string>& filters) override;
 
   private:
     QPointer<QWidget> parent_;

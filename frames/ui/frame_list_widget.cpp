@@ -66,8 +66,14 @@ FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
 }
 
 void FrameListWidget::showFrames(const std::vector<std::string>& entries,
-                                 const std::vector<bool>& selected, int current) {
+                                 const std::vector<bool>& selected, int current,
+                                 const GameNameRules& game) {
     const QSignalBlocker blocker(this);
+    if (game != game_) {
+        game_ = game;
+        for (int row = 0; row < static_cast<int>(shownEntries_.size()); ++row)
+            showGameNameCheck(row);
+    }
     showEntries(entries);
     showSelection(selected);
     showCurrent(current);
@@ -96,7 +102,7 @@ void FrameListWidget::showEntries(const std::vector<std::string>& entries) {
 }
 
 void FrameListWidget::showGameNameCheck(int row) {
-    const GameNameCheck check = checkGameName(FrameEntryToName(shownEntries_[row]));
+    const GameNameCheck check = checkGameName(FrameEntryToName(shownEntries_[row]), game_);
     QListWidgetItem* entry = item(row);
     // No icon at all on a clean row: a null icon would give it no icon room.
     entry->setData(Qt::DecorationRole, check.changed() ? QVariant(warningIcon_) : QVariant());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "name/game_name.h"
 
 namespace gly {
 
@@ -19,10 +20,11 @@ class FrameListWidget : public QListWidget {
   public:
     explicit FrameListWidget(QWidget* parent);
 
-    // Shows the core's entries, selection and current frame; only the rows
-    // that changed are touched.
+    // Shows the core's entries, selection and current frame, and marks the
+    // rows whose name the chosen game would change; only the rows that
+    // changed are touched (all of them when the game changed).
     void showFrames(const std::vector<std::string>& entries, const std::vector<bool>& selected,
-                    int current);
+                    int current, const GameNameRules& game);
 
   signals:
     // A mouse button went down: on row `row` (-1 below the last entry) with
@@ -52,6 +54,7 @@ class FrameListWidget : public QListWidget {
     void showCurrent(int current);
 
     std::vector<std::string> shownEntries_;
+    GameNameRules game_;
     std::vector<bool> shownSelection_;
     QIcon warningIcon_;
     bool leftHeld_ = false;

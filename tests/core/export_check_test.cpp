@@ -36,7 +36,7 @@ TEST(ExportCheck, SumsUpTheFramesByRule) {
 }
 
 TEST(ExportCheck, WarnsAboutTheConsoleBuffer) {
-    const auto nearlyFull = exportCheckSummary(entriesOf({"a"}), kFifties, kConsoleNearlyFullBytes + 1);
+    const auto nearlyFull = exportCheckSummary(entriesOf({"a"}), kFifties, consoleNearlyFullBytes(kConsoleBufferBytes) + 1);
     ASSERT_TRUE(nearlyFull);
     EXPECT_NE(nearlyFull->find("key presses can be lost"), std::string::npos);
     const auto over = exportCheckSummary(entriesOf({"a"}), kFifties, kConsoleBufferBytes);

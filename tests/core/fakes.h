@@ -51,6 +51,10 @@ public:
     std::vector<std::string> inputDefaults;
     std::deque<std::optional<std::string>> answers;
     std::function<void()> onMessage;  // runs while a message box is open
+    std::deque<std::filesystem::path> filesChosen;  // answers to file boxes
+    std::vector<std::filesystem::path> fileFolders;  // where each file box started
+    std::deque<SaveChoice> saveChoices;              // answers to save boxes
+    std::vector<std::string> saveFilters;            // what the last save box offered
 
     void message(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
@@ -65,6 +69,24 @@ public:
         auto answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    std::optional<std::filesystem::path> fileToOpen(const std::string&,
+                                                    const std::filesystem::path& folder,
+                                                    const std::string&) override {
+        fileFolders.push_back(folder);
+        if (filesChosen.empty()) return std::nullopt;
+        auto file = filesChosen.front();
+        filesChosen.pop_front();
+        return file;
+    }
+    std::optional<SaveChoice> fileToSave(const std::string&, const std::filesystem::path&,
+                                         const std::string&,
+                                         const std::vector<std::string>& filters) override {
+        saveFilters = filters;
+        if (saveChoices.empty()) return std::nullopt;
+        auto choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
     }
 };
 

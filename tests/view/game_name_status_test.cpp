@@ -49,6 +49,7 @@ class GameNameStatusTest : public QObject {
     void statusBarLeavesTheRestOfTheWindowInPlace();
     void rowsAreMarkedWhileTheGameWouldChangeThem();
     void framesAnEffectMakesAreMarked();
+    void theChosenGameDecidesTheStatusAndTheMarks();
 };
 
 void GameNameStatusTest::statusBarFollowsTheCurrentFrame() {
@@ -138,6 +139,30 @@ void GameNameStatusTest::framesAnEffectMakesAreMarked() {
         const bool black = entry.contains("^0") || entry.contains("^8");
         QVERIFY2(black ? marked(started, row) : clean(started, row), qPrintable(entry));
     }
+}
+
+void GameNameStatusTest::theChosenGameDecidesTheStatusAndTheMarks() {
+    StartedView started;
+    const auto entry = [&](const char* name) {
+        return started.view->findChild<QAction*>(name);
+    };
+    QVERIFY(entry("mnugame_rtcw")->isChecked());
+    started.addFrames({"a^", "^1Hi^0"}, {"10", "20"});
+    QVERIFY(marked(started, 0));
+    QCOMPARE(status(started)->text(),
+             QString("In game: 4 of 35 bytes - black colour codes are removed"));
+
+    entry("mnugame_etlegacy")->trigger();
+    QVERIFY(entry("mnugame_etlegacy")->isChecked());
+    QVERIFY(!entry("mnugame_rtcw")->isChecked());
+    QCOMPARE(status(started)->text(), QString("In game: 6 of 35 bytes"));
+    QVERIFY(marked(started, 0));
+
+    entry("mnugame_iortcw")->trigger();  // keeps a caret at the end
+    QVERIFY(clean(started, 0));
+    QCOMPARE(status(started)->text(),
+             QString("In game: 4 of 35 bytes - black colour codes are removed"));
+    QVERIFY(started.boxes.texts.isEmpty());
 }
 
 QTEST_MAIN(GameNameStatusTest)

@@ -21,6 +21,8 @@
 #include "app/ui/qt_dialogs.h"
 #include "editor/ui/cell_label.h"
 #include "effects/random_source.h"
+#include "files/ui/gif_encoder.h"
+#include "files/ui/row_painter.h"
 
 namespace gly::testing {
 
@@ -31,12 +33,13 @@ class RecordingProcess : public Process {
 };
 
 // Presses OK on every message box that opens, recording its text, and
-// cancels any other modal box. `whileOpen` runs with a message box still
-// open, just before it is closed.
+// cancels any other modal box unless `answerDialog` is set to answer it.
+// `whileOpen` runs with a message box still open, just before it is closed.
 class BoxAnswerer {
   public:
     QStringList texts;
     std::function<void(QMessageBox&)> whileOpen;
+    std::function<void(QDialog&)> answerDialog;
 
     BoxAnswerer() {
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -51,7 +54,7 @@ class BoxAnswerer {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
+                answerDialog ? answerDialog(*dialog) : dialog->reject();
             return;
         }
         answering_ = true;
@@ -72,7 +75,9 @@ class StartedView {
     QtDialogs dialogs;
     FixedSequenceRandom random;
     RecordingProcess process;
-    MainWindow core{Ports{dialogs, random, process, folder.path().toStdString()}};
+    QtRowPainter painter;
+    GiflibEncoder encoder;
+    MainWindow core{withPictures(Ports{dialogs, random, process, folder.path().toStdString()})};
     std::unique_ptr<MainWindowView> view;
     BoxAnswerer boxes;
 
@@ -119,6 +124,12 @@ class StartedView {
     QPoint rowCentre(int row) const { return list()->visualItemRect(list()->item(row)).center(); }
 
   private:
+    Ports withPictures(Ports ports) {
+        ports.painter = &painter;
+        ports.encoder = &encoder;
+        return ports;
+    }
+
     void writeSettings() {
         QDir(folder.path()).mkpath("game");
         QFile settings(folder.filePath("gly.cfg"));

@@ -146,6 +146,7 @@ void WindowTest::shortcutsTriggerTheirMenuEntries_data() {
     QTest::newRow("load") << "mnufileload" << int(Qt::Key_O);
     QTest::newRow("save") << "mnufilesave" << int(Qt::Key_S);
     QTest::newRow("export") << "mnufileexport" << int(Qt::Key_E);
+    QTest::newRow("import") << "mnuimportscript" << int(Qt::Key_I);
 }
 
 void WindowTest::shortcutsTriggerTheirMenuEntries() {
@@ -183,6 +184,7 @@ void WindowTest::menusHoldTheirEntries() {
     QCOMPARE(captionOf("mnufileload"), QString("&Load Frameset"));
     QCOMPARE(captionOf("mnufilesave"), QString("&Save Frameset"));
     QCOMPARE(captionOf("mnufileexport"), QString("&Export Script"));
+    QCOMPARE(captionOf("mnuimportscript"), QString("&Import Script..."));
     QCOMPARE(captionOf("mnuchangebind"), QString("Change &Bind"));
     QCOMPARE(started.view->findChild<QMenu*>("mnufile")->title(), QString("&File"));
     QCOMPARE(started.view->findChild<QMenu*>("mnuoptions")->title(), QString("&Options"));

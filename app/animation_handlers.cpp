@@ -1,0 +1,64 @@
+// "Export Animation...": the frames as an animated picture of the scoreboard row.
+
+#include "app/main_window.h"
+#include "files/text_file.h"
+#include "frames/frame_entry.h"
+
+namespace gly {
+namespace {
+
+const std::string kNoFrames = "There are no frames to show in a picture.";
+const std::string kSuggestedName = "name";
+
+std::string filterOf(AnimationFormat format) {
+    const AnimationFormatInfo& info = formatInfo(format);
+    return info.title + " (*" + info.extension + ")";
+}
+
+}  // namespace
+
+void MainWindow::mnuexportanimation_Click() {
+    if (!offersAnimation())
+        return;
+    if (frameCount() == 0) {
+        dialogs().message(kNoFrames);
+        return;
+    }
+    const std::vector<AnimationFormat> formats = ports_.encoder->formats();
+    std::vector<std::string> filters;
+    for (AnimationFormat format : formats) filters.push_back(filterOf(format));
+    const auto choice =
+        dialogs().fileToSave(kAnimationTitle, ports().workingFolder,
+                             kSuggestedName + formatInfo(formats.front()).extension, filters);
+    if (choice && choice->filter < formats.size())
+        exportAnimation(choice->file, formats[choice->filter]);
+}
+
+void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat format) {
+    if (!offersAnimation())
+        return;
+    if (frameCount() == 0) {
+        dialogs().message(kNoFrames);
+        return;
+    }
+    const std::string extension = formatInfo(format).extension;
+    if (file.extension() != extension)
+        file += extension;
+    std::vector<std::string> names;
+    for (const std::string& entry : frames.entries()) names.push_back(FrameEntryToName(entry));
+    const AnimationPlan plan = planAnimation(frames.times(), frameCount());
+    const Outcome<std::string> bytes =
+        ports_.encoder->encode(paintAnimation(plan, names, *ports_.painter), format);
+    if (!bytes) {
+        dialogs().message(bytes.reason());
+        return;
+    }
+    if (const Done written = writeFileBytes(file, *bytes); !written) {
+        dialogs().message(written.reason());
+        return;
+    }
+    dialogs().message(animationMessage(plan, file.filename().string(), bytes->size()),
+                      kAnimationTitle);
+}
+
+}  // namespace gly

@@ -1,0 +1,58 @@
+// "Import Script...": a name script read back into the frame list.
+
+#include "app/main_window.h"
+#include "files/script_import.h"
+#include "frames/frame_entry.h"
+
+namespace gly {
+namespace {
+
+std::string fileNameOf(const std::filesystem::path& file) {
+    return file.filename().string();
+}
+
+std::string refusal(const std::filesystem::path& file, const ImportedScript& script) {
+    std::string text;
+    if (script.names.empty()) {
+        text = "The script " + fileNameOf(file) + " sets no name.";
+    } else {
+        text = "The script " + fileNameOf(file) + " sets " + std::to_string(script.names.size()) +
+               " names; the frame list holds at most " + std::to_string(kMaxFrames) + ".";
+    }
+    const std::string unread = unreadLinesMessage(fileNameOf(file), script.unread);
+    return text + " Nothing was imported." + (unread.empty() ? "" : "\n\n" + unread);
+}
+
+}  // namespace
+
+void MainWindow::mnuimportscript_Click() {
+    if (auto file =
+            dialogs().fileToOpen(kImportTitle, ports().workingFolder / gameDir, kScriptPattern)) {
+        importScript(*file);
+    }
+}
+
+void MainWindow::importScript(const std::filesystem::path& file) {
+    const Outcome<ImportedScript> read = importNameScript(file, gameProfile().comments);
+    if (!read) {
+        dialogs().message(read.reason());
+        return;
+    }
+    const ImportedScript& script = *read;
+    if (script.names.empty() || script.names.size() > kMaxFrames) {
+        dialogs().message(refusal(file, script));
+        return;
+    }
+    std::vector<std::string> entries;
+    std::vector<TimeSlot> times;
+    for (size_t i = 0; i < script.names.size(); ++i) {
+        entries.push_back(MakeFrameEntry(static_cast<int>(i) + 1, script.names[i]));
+        times.emplace_back(script.times[i]);
+    }
+    takeFrames(std::move(entries), times);
+    caption = titlePrefix + kUntitled;
+    if (!script.unread.empty())
+        dialogs().message(unreadLinesMessage(fileNameOf(file), script.unread));
+}
+
+}  // namespace gly

@@ -1,0 +1,174 @@
+#include "files/animation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gly {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+// The cells' place over the scoreboard picture (in twips, as the window
+// lays them out) and the row's top in that picture (in pixels).
+constexpr int kFirstCellLeft = 315;
+constexpr int kCellStep = 180;
+constexpr int kCellTop = 765;
+constexpr int kCellSide = 285;
+constexpr int kFirstCellWidth = 240;
+constexpr int kRowTopInPicture = 49;
+
+constexpr std::uint32_t kRgbMask = 0xFFFFFF;
+
+// Milliseconds as whole hundredths of a second, halves up.
+long hundredths(long milliseconds) {
+    return (milliseconds + 5) / 10;
+}
+
+// The index of the table colour nearest to `rgb` (the colour itself when
+// the table holds it).
+std::uint8_t nearestColour(Rgb rgb, const std::vector<Rgb>& colours) {
+    auto distance = [rgb](Rgb other) {
+        long sum = 0;
+        for (int shift : {0, 8, 16}) {
+            const long d = long((rgb >> shift) & 0xFF) - long((other >> shift) & 0xFF);
+            sum += d * d;
+        }
+        return sum;
+    };
+    size_t best = 0;
+    for (size_t i = 1; i < colours.size(); ++i) {
+        if (distance(colours[i]) < distance(colours[best]))
+            best = i;
+    }
+    return static_cast<std::uint8_t>(best);
+}
+
+std::vector<std::uint8_t> indexed(std::span<const std::uint32_t> pixels,
+                                  const std::vector<Rgb>& colours) {
+    std::vector<std::uint8_t> out(pixels.size());
+    Rgb last = colours.front();
+    std::uint8_t lastIndex = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const Rgb rgb = pixels[i] & kRgbMask;
+        if (rgb != last) {
+            last = rgb;
+            lastIndex = nearestColour(rgb, colours);
+        }
+        out[i] = lastIndex;
+    }
+    return out;
+}
+
+// The smallest box around the pixels that differ from the picture before;
+// the whole picture for the first, one pixel when nothing changed.
+IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
+                           const std::vector<std::uint8_t>& now, int delay) {
+    int left = kRowWidth, right = -1, top = kRowHeight, bottom = -1;
+    for (int y = 0; y < kRowHeight; ++y) {
+        for (int x = 0; x < kRowWidth; ++x) {
+            const size_t at = static_cast<size_t>(y) * kRowWidth + x;
+            if (!before.empty() && before[at] == now[at])
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        left = right = top = bottom = 0;
+    IndexedPicture picture{left, top, right - left + 1, bottom - top + 1, {}, delay};
+    for (int y = top; y <= bottom; ++y) {
+        const auto row = now.begin() + static_cast<long>(y) * kRowWidth;
+        picture.pixels.insert(picture.pixels.end(), row + left, row + right + 1);
+    }
+    return picture;
+}
+
+}  // namespace
+
+CellBox cellBox(int cell) {
+    const int width = cell == 0 ? kFirstCellWidth : kCellSide;
+    return {(kFirstCellLeft + kCellStep * cell) / kTwipsPerPixel,
+            kCellTop / kTwipsPerPixel - kRowTopInPicture, width / kTwipsPerPixel,
+            kCellSide / kTwipsPerPixel};
+}
+
+std::vector<Rgb> animationColours() {
+    std::vector<Rgb> colours{kRowFill, kRowLine};
+    colours.insert(colours.end(), kPaletteRgb.begin(), kPaletteRgb.end());
+    return colours;
+}
+
+const AnimationFormatInfo& formatInfo(AnimationFormat format) {
+    static const std::array<AnimationFormatInfo, 2> kFormats = {{
+        {AnimationFormat::Gif, "Animated GIF", ".gif"},
+        {AnimationFormat::Png, "Animated PNG", ".png"},
+    }};
+    return kFormats[format == AnimationFormat::Gif ? 0 : 1];
+}
+
+AnimationPlan planAnimation(std::span<const TimeSlot> times, int frameCount) {
+    AnimationPlan plan;
+    long elapsed = 0;  // milliseconds since the loop began
+    int frame = 0;
+    while (frame < frameCount) {
+        const long start = elapsed;
+        int shown = frame;
+        int longest = -1;
+        int first = frame;
+        while (frame < frameCount && hundredths(elapsed) - hundredths(start) < kShortestDelay) {
+            const int ms = displayMilliseconds(times[frame]);
+            if (ms > longest) {
+                longest = ms;
+                shown = frame;
+            }
+            elapsed += ms;
+            ++frame;
+        }
+        int delay = static_cast<int>(hundredths(elapsed) - hundredths(start));
+        if (delay < kShortestDelay) {
+            plan.lengthened = true;
+            elapsed += (kShortestDelay - delay) * 10;
+            delay = kShortestDelay;
+        }
+        plan.mergedFrames += frame - first - 1;
+        plan.pictures.push_back({shown, delay});
+    }
+    return plan;
+}
+
+IndexedAnimation paintAnimation(const AnimationPlan& plan, const std::vector<std::string>& names,
+                                AnimationPainter& painter) {
+    IndexedAnimation animation;
+    animation.colours = animationColours();
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(kRowWidth) * kRowHeight);
+    std::vector<std::uint8_t> before;
+    for (const PlannedPicture& planned : plan.pictures) {
+        PlainCells cells;
+        writeNameIntoCells(names[planned.frame], cells);
+        painter.paint(cells.cells, pixels);
+        std::vector<std::uint8_t> now = indexed(pixels, animation.colours);
+        animation.pictures.push_back(changedPart(before, now, planned.delay));
+        before = std::move(now);
+    }
+    return animation;
+}
+
+std::string animationMessage(const AnimationPlan& plan, const std::string& fileName,
+                             std::uintmax_t bytes) {
+    const size_t count = plan.pictures.size();
+    std::string message = std::to_string(count) + (count == 1 ? " picture" : " pictures") +
+                          " written to " + fileName + ": " + std::to_string(bytes) +
+                          " bytes, showing in a loop.";
+    if (plan.mergedFrames > 0) {
+        message += "\r\r" + std::to_string(plan.mergedFrames) +
+                   (plan.mergedFrames == 1 ? " frame was" : " frames were") +
+                   " merged with the frames next to them: browsers show no picture for less "
+                   "than 2 hundredths of a second.";
+    }
+    if (plan.lengthened)
+        message += "\r\rThe last picture was lengthened to 2 hundredths of a second.";
+    return message;
+}
+
+}  // namespace gly

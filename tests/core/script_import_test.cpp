@@ -1,0 +1,197 @@
+#include "files/script_import.h"
+
+#include <gtest/gtest.h>
+
+#include "files/script_export.h"
+#include "files/text_file.h"
+#include "files_fixture.h"
+#include "frames/frame_entry.h"
+
+namespace gly {
+// Failures print a line as its number and text.
+void PrintTo(const ScriptLine& l, std::ostream* os) {
+    *os << "{" << l.number << ", \"" << l.text << "\"}";
+}
+}  // namespace gly
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Frame {
+    std::string name;
+    double time;
+    bool operator==(const Frame&) const = default;
+};
+
+void PrintTo(const Frame& f, std::ostream* os) {
+    *os << "{\"" << f.name << "\", " << f.time << "}";
+}
+
+std::vector<Frame> framesOf(const ImportedScript& script) {
+    std::vector<Frame> frames;
+    for (size_t i = 0; i < script.names.size(); ++i)
+        frames.push_back({script.names[i], script.times[i]});
+    return frames;
+}
+
+TEST(ReadNameScript, TakesNamesAndTheirWaits) {
+    struct Case {
+        std::string script;
+        std::vector<Frame> frames;
+        std::vector<ScriptLine> unread;
+    };
+    const std::vector<Case> cases = {
+        {"set name ^1abc;wait  50\n", {{"^1abc", 50}}, {}},
+        // Every way of setting the name, quoted or not, any letter case.
+        {"seta name a\nSET NAME b\nname c\nName \"d e\"\nset name \"f;g\"\nset Name h i",
+         {{"a", 0}, {"b", 0}, {"c", 0}, {"d e", 0}, {"f;g", 0}, {"h i", 0}},
+         {}},
+        // Waits on the following lines add up; a bare wait is one step.
+        {"set name a\nwait 5\nwait\n\nwait 2;set name b;wait 12.5", {{"a", 8}, {"b", 12.5}}, {}},
+        // The game's reading of a wait's word: the number in front, or 0.
+        {"set name a;wait +7x\nset name b;wait abc\nset name c;wait -2",
+         {{"a", 7}, {"b", 0}, {"c", -2}},
+         {}},
+        // Comments and blank lines run nothing.
+        {"// head\n\n   \nset name a /* colour */ ;wait 3 // three\n/* one line */",
+         {{"a", 3}},
+         {}},
+        // A name typed as a command takes its first word only, as the console does.
+        {"name one two", {{"one", 0}}, {}},
+        // The replay key of an exported script is passed over.
+        {"set name a\nbind p \"exec Name.cfg\"", {{"a", 0}}, {}},
+        // Anything else, a wait before any name and a name without value are left out.
+        {"wait 9\necho hi; set name a\nset name\nbind p say hi\nvstr next",
+         {{"a", 0}},
+         {{1, "wait 9"},
+          {2, "echo hi; set name a"},
+          {3, "set name"},
+          {4, "bind p say hi"},
+          {5, "vstr next"}}},
+        // Two unread commands on one line list the line once.
+        {"say a;say b\r\n", {}, {{1, "say a;say b\r"}}},
+    };
+    for (const Case& c : cases) {
+        const ImportedScript script = readNameScript(c.script, ConsoleComments::Ignored);
+        EXPECT_EQ(framesOf(script), c.frames) << c.script;
+        EXPECT_EQ(script.unread, c.unread) << c.script;
+    }
+}
+
+TEST(ReadNameScript, FollowsTheChosenConsoleCommentRules) {
+    const std::string script = "set name a // b;wait 5\n/*\nset name b\n*/ wait 2";
+    // The original console cuts at ";" after "//" and runs the lines of a
+    // comment block; the later ones hide them.
+    const ImportedScript original = readNameScript(script, ConsoleComments::Ignored);
+    EXPECT_EQ(framesOf(original), (std::vector<Frame>{{"a", 5}, {"b", 0}}));
+    EXPECT_EQ(original.unread, (std::vector<ScriptLine>{{4, "*/ wait 2"}}));
+    const ImportedScript later = readNameScript(script, ConsoleComments::HideSeparators);
+    EXPECT_EQ(framesOf(later), (std::vector<Frame>{{"a", 2}}));
+    EXPECT_TRUE(later.unread.empty());
+}
+
+TEST(ReadNameScript, NumbersLinesPastLongCommands) {
+    // A line past the console's 1023 bytes runs as two commands.
+    const std::string longName(1100, 'x');
+    const ImportedScript script =
+        readNameScript("set name " + longName + "\nsay hi", ConsoleComments::Ignored);
+    ASSERT_EQ(script.unread.size(), 2U);
+    EXPECT_EQ(script.unread[0].number, 1);
+    EXPECT_EQ(script.unread[1], (ScriptLine{2, "say hi"}));
+}
+
+TEST(UnreadLinesMessage, ListsEachLineWithItsNumberUpToTwenty) {
+    EXPECT_EQ(unreadLinesMessage("a.cfg", {}), "");
+    EXPECT_EQ(unreadLinesMessage("a.cfg", {{3, "echo hi"}}),
+              "These lines of a.cfg set no name and wait for none, so they were left "
+              "out:\nline 3: echo hi");
+    std::vector<ScriptLine> many;
+    for (int i = 1; i <= 23; ++i) many.push_back({i, std::string(70, 'e')});
+    const std::string message = unreadLinesMessage("a.cfg", many);
+    EXPECT_NE(message.find("\nline 20: " + std::string(60, 'e') + "...\nand 3 more lines"),
+              std::string::npos)
+        << message;
+}
+
+class ImportScriptTest : public ::testing::Test {
+  protected:
+    fs::path writeScript(const std::string& bytes, const std::string& name = "in.cfg") {
+        const fs::path file = app.folder.path() / name;
+        writeBytes(file, bytes);
+        return file;
+    }
+
+    StartedWindow app;
+    MainWindow& window = app.window;
+};
+
+TEST_F(ImportScriptTest, ReadsBackWhatTheExportWrote) {
+    const std::vector<std::string> names = {"^1Red^7Baron", "a;b", "  two  blanks ", "", "x//y/*z",
+                                            "\xE9t\xE9",    "^^^", "a b c"};
+    const std::vector<double> times = {50, 12.5, 3, 0, 7, 100000, 0.25, 13107};
+    app.makeFrames(names, times);
+    window.mnufileexport_Click();
+    app.makeFrames({"old"});
+    app.dialogs.messages.clear();
+
+    app.dialogs.filesChosen = {scriptPath(app.window.state().gameDir)};
+    window.mnuimportscript_Click();
+    EXPECT_EQ(app.names(), names);
+    EXPECT_EQ(app.times(), times);
+    EXPECT_TRUE(app.dialogs.messages.empty());
+    EXPECT_EQ(app.dialogs.fileFolders, (std::vector<fs::path>{app.window.state().gameDir}));
+    EXPECT_EQ(window.state().frames.current(), -1);
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "Untitled");
+}
+
+TEST_F(ImportScriptTest, ImportsTheGoldenScript) {
+    window.importScript(testData("script_three_frames.cfg"));
+    EXPECT_EQ(window.state().frames.entries(),
+              (std::vector<std::string>{" 1  :- ^1abc", " 2  :- ^2y", " 3  :- a;b"}));
+    EXPECT_EQ(app.times(), (std::vector<double>{50, 50, 12.5}));
+}
+
+TEST_F(ImportScriptTest, ListsTheLinesLeftOutInOneMessage) {
+    window.importScript(
+        writeScript("set name a;wait 5\r\necho hi\r\nset name b\r\nbind x +attack\r\n"));
+    EXPECT_EQ(app.names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("These lines of in.cfg set no name and wait for none, so they were "
+                         "left out:\nline 2: echo hi\nline 4: bind x +attack"));
+}
+
+TEST_F(ImportScriptTest, AScriptItCannotUseChangesNothing) {
+    app.makeFrames({"keep", "^1me"}, {7, 8});
+    window.userClicksFrame(1);
+    const FilesState before = FilesState::of(window);
+    std::string tooMany;
+    for (int i = 0; i <= kMaxFrames; ++i) tooMany += "set name a\n";
+    const struct {
+        fs::path file;
+        std::string message;
+    } cases[] = {
+        {writeScript("// nothing\r\necho hi\r\n"),
+         "The script in.cfg sets no name. Nothing was imported.\n\nThese lines of in.cfg set no "
+         "name and wait for none, so they were left out:\nline 2: echo hi"},
+        {writeScript(tooMany, "many.cfg"),
+         "The script many.cfg sets 1002 names; the frame list holds at most 1001. Nothing was "
+         "imported."},
+        {app.folder.path() / "missing.cfg", "The file " +
+                                                (app.folder.path() / "missing.cfg").string() +
+                                                " could not be read: No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        app.dialogs.messages.clear();
+        window.importScript(c.file);
+        EXPECT_EQ(app.dialogs.messages, oneMessage(c.message));
+        EXPECT_EQ(FilesState::of(window), before);
+    }
+    app.dialogs.filesChosen.clear();
+    window.mnuimportscript_Click();  // cancelled
+    EXPECT_EQ(FilesState::of(window), before);
+}
+
+}  // namespace
+}  // namespace gly::testing

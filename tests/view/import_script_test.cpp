@@ -1,0 +1,69 @@
+// File > Import Script... reads a name script chosen in a file box into the
+// frame list, and lists the lines it left out in one message.
+
+#include <QAction>
+#include <QFileDialog>
+
+#include "started_view.h"
+
+using gly::testing::StartedView;
+
+class ImportScriptTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void importsTheChosenScriptIntoTheList();
+    void aCancelledFileBoxChangesNothing();
+};
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void import(const StartedView& started) {
+    started.view->findChild<QAction*>("mnuimportscript")->trigger();
+}
+
+}  // namespace
+
+void ImportScriptTest::importsTheChosenScriptIntoTheList() {
+    StartedView started;
+    started.addFrames({"old"}, {"9"});
+    const QString script = started.folder.filePath("game/hand.cfg");
+    writeFile(script,
+              "// made by hand\r\nset name ^1Hi;wait 20\r\necho hi\r\nseta name \"a b\"\r\n"
+              "wait 5\r\n");
+    QString startFolder;
+    started.boxes.answerDialog = [&](QDialog& dialog) {
+        auto& box = dynamic_cast<QFileDialog&>(dialog);
+        startFolder = box.directory().absolutePath();
+        box.selectFile(script);
+        dialog.accept();
+    };
+    import(started);
+
+    QCOMPARE(startFolder, QDir(started.folder.filePath("game")).absolutePath());
+    QCOMPARE(started.list()->count(), 2);
+    QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1Hi"));
+    QCOMPARE(started.list()->item(1)->text(), QString(" 2  :- a b"));
+    QCOMPARE(started.boxes.texts,
+             QStringList{"These lines of hand.cfg set no name and wait for none, so they were left "
+                         "out:\nline 3: echo hi"});
+    QTest::mouseClick(started.list()->viewport(), Qt::LeftButton, {}, started.rowCentre(1));
+    QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 5"));
+}
+
+void ImportScriptTest::aCancelledFileBoxChangesNothing() {
+    StartedView started;
+    started.addFrames({"old"}, {"9"});
+    import(started);  // the box answerer cancels the file box
+    QCOMPARE(started.list()->count(), 1);
+    QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- old"));
+    QVERIFY(started.boxes.texts.isEmpty());
+}
+
+QTEST_MAIN(ImportScriptTest)
+#include "import_script_test.moc"
