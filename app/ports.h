@@ -9,6 +9,8 @@
 
 namespace gly {
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Modal message and input boxes. Texts are the program's 8-bit texts.
 class Dialogs {
 public:
@@ -18,6 +20,12 @@ public:
     // A box with a prompt and a default answer; nullopt when cancelled.
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
+    // A question with the buttons Save, Discard and Cancel (closing the box
+    // is Cancel). A view without the box goes on as if Discard was chosen.
+    virtual SaveChoice askToSave(const std::string& /*question*/) { return SaveChoice::Discard; }
+    // A question with the buttons Replace and Cancel; whether Replace was
+    // chosen. A view without the box replaces.
+    virtual bool confirmReplace(const std::string& /*question*/) { return true; }
 };
 
 // Ends the program at once (the game was not found at start-up).

@@ -33,10 +33,21 @@ public:
     std::vector<std::string> inputDefaults;
     std::deque<std::optional<std::string>> answers;
     std::function<void()> onMessage;  // runs while a message box is open
+    std::vector<std::string> questions;    // save and replace questions asked
+    std::deque<SaveChoice> saveChoices;    // Discard once they run out
+    std::deque<bool> replaceAnswers;       // Replace once they run out
 
     void message(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
         if (onMessage) onMessage();
+    }
+    SaveChoice askToSave(const std::string& question) override {
+        questions.push_back(question);
+        return nextOf(saveChoices, SaveChoice::Discard);
+    }
+    bool confirmReplace(const std::string& question) override {
+        questions.push_back(question);
+        return nextOf(replaceAnswers, true);
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override {
@@ -47,6 +58,15 @@ public:
         auto answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+
+private:
+    template <class T>
+    static T nextOf(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T next = queue.front();
+        queue.pop_front();
+        return next;
     }
 };
 
