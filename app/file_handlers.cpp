@@ -103,6 +103,12 @@ void MainWindow::openFilePanel(const std::string& mode) {
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
+    setFocus(Control::txtfilename);
+}
+
+void MainWindow::userPressesEscape() {
+    if (windowWidth == kWideWidth)
+        cmdcancel_Click();
 }
 
 void MainWindow::saveFrameset() {

@@ -126,6 +126,8 @@ public:
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
+    // Escape anywhere in the window: closes the file panel.
+    void userPressesEscape();
 
     // ---- Edit menu: undo, redo, delete selected ------------------------------
     // Each user action above that changes what the user edits is one undo

@@ -91,6 +91,8 @@ void FrameListGroup::connectList() {
     connect(list_, &FrameListWidget::released, this, [this, &core](int button) {
         run([&core, button] { core.lstframes_MouseUp(button); });
     });
+    connect(list_, &FrameListWidget::deletePressed, this,
+            [this, &core] { run([&core] { core.mnudeleteselected_Click(); }); });
     connect(list_, &FrameListWidget::keyMoved, this,
             [this, &core](int row, Qt::KeyboardModifiers modifiers) {
                 run([&core, row, modifiers] {

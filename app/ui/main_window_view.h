@@ -29,14 +29,20 @@ class MainWindowView : public QMainWindow {
     MainWindowView(const MainWindowView&) = delete;
     MainWindowView& operator=(const MainWindowView&) = delete;
 
+  protected:
+    // Closing the window (Alt+F4 included) quits as File, Exit does.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildMenus();
-    void addMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
-                      HandlerRunner::Action handler);
+    void buildEditMenu();
+    QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption,
+                          const QList<QKeySequence>& keys, HandlerRunner::Action handler);
     void buildTimers();
     void buildStatusBar();
     void refresh();
     void showWindowState();
+    void showEditMenu();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -48,6 +54,8 @@ class MainWindowView : public QMainWindow {
     FilePanelView* filePanel_ = nullptr;
     GameNameStatus* gameNameStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace gly

@@ -1,5 +1,6 @@
 #include "app/ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <cstdlib>
@@ -45,6 +46,25 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return toBytes(box.textValue());
+}
+
+SaveChoice QtDialogs::askToSave(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveChoice::Save;
+        case QMessageBox::Discard: return SaveChoice::Discard;
+        default: return SaveChoice::Cancel;
+    }
+}
+
+bool QtDialogs::confirmReplace(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
+                    QMessageBox::Yes | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtProcess::exitNow() {

@@ -18,6 +18,8 @@ class QtDialogs : public Dialogs {
     void message(const std::string& text, const std::string& title) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    SaveChoice askToSave(const std::string& question) override;
+    bool confirmReplace(const std::string& question) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -207,6 +207,10 @@ int FrameListWidget::rowAfterKey(int key) const {
 }
 
 void FrameListWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        emit deletePressed();
+        return;
+    }
     const int row = count() > 0 ? rowAfterKey(event->key()) : -1;
     if (row < 0) {
         event->ignore();

@@ -33,6 +33,8 @@ class FrameListWidget : public QListWidget {
     void released(int button);
     // An arrow, page or home/end key moves to row `row`.
     void keyMoved(int row, Qt::KeyboardModifiers modifiers);
+    // The Delete key: the selected frames are to go.
+    void deletePressed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

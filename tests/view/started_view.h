@@ -30,13 +30,14 @@ class RecordingProcess : public Process {
     void exitNow() override { ++exits; }
 };
 
-// Presses OK on every message box that opens, recording its text, and
-// cancels any other modal box. `whileOpen` runs with a message box still
+// Presses OK on every message box that opens (`choice` on a question, or
+// Replace), recording its text, and cancels any other modal box. `whileOpen` runs with a message box still
 // open, just before it is closed.
 class BoxAnswerer {
   public:
     QStringList texts;
     std::function<void(QMessageBox&)> whileOpen;
+    QMessageBox::StandardButton choice = QMessageBox::Discard;
 
     BoxAnswerer() {
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -58,7 +59,12 @@ class BoxAnswerer {
         texts << box->text();
         if (whileOpen)
             whileOpen(*box);
-        box->button(QMessageBox::Ok)->click();
+        for (const auto button : {QMessageBox::Ok, choice, QMessageBox::Yes}) {
+            if (box->button(button)) {
+                box->button(button)->click();
+                break;
+            }
+        }
         answering_ = false;
     }
 
