@@ -35,6 +35,8 @@ void MainWindow::fxvalue_LostFocus() {
 }
 
 void MainWindow::fxapply_Click() {
+    if (loopPlaying())
+        return;
     const bool known = effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size());
     const UserAction action(*this, known ? "Apply " + std::string(kEffects[effectIndex].name) : "Apply");
     if (frames.selectedCount() >= 2) {

@@ -109,6 +109,12 @@ void MainWindow::openFilePanel(const std::string& mode) {
 void MainWindow::userPressesEscape() {
     if (windowWidth == kWideWidth)
         cmdcancel_Click();
+    else if (loopPlaying())
+        stopPlayback();
+}
+
+void MainWindow::mnushowcodes_Click() {
+    showColourCodes = !showColourCodes;
 }
 
 void MainWindow::saveFrameset() {

@@ -68,6 +68,8 @@ void MainWindow::userMovesInList(int row, bool shift, bool ctrl) {
 
 void MainWindow::cmdAddframe_Click() {
     const UserAction action(*this, "Add frame");
+    if (loopPlaying())
+        return;
     if (frames.full()) {
         dialogs().message(kListFullMessage);
         return;
@@ -81,7 +83,7 @@ void MainWindow::cmdAddframe_Click() {
 void MainWindow::cmdcopy_Click() {
     const int current = frames.current();
     const UserAction action(*this, stepName("Copy", current));
-    if (current < 0)
+    if (current < 0 || loopPlaying())
         return;
     if (frames.full()) {
         dialogs().message(kListFullMessage);
@@ -177,6 +179,10 @@ void MainWindow::lstframes_MouseUp(int button) {
 
 void MainWindow::cmdplay_Click() {
     const UserAction action(*this, "Play", StepKind::Select);
+    if (loopPlaying()) {
+        stopPlayback();
+        return;
+    }
     playIndex = 0;
     if (frameCount() == 0) {
         playIndex = -1;
@@ -191,13 +197,27 @@ void MainWindow::cmdplay_Click() {
 void MainWindow::tmrplay_Timer() {
     const UserAction action(*this, "Play", StepKind::Select);
     ++playIndex;
+    if (playIndex >= frameCount() && loopPreview && frameCount() > 0)
+        playIndex = 0;
     if (playIndex >= frameCount()) {
-        setTimerEnabled(tmrplay, false);
-        playIndex = -1;
+        stopPlayback();
         return;
     }
     makeFrameCurrent(playIndex);
     setTimerInterval(tmrplay, displayMilliseconds(frames.time(playIndex)));
+}
+
+void MainWindow::stopPlayback() {
+    setTimerEnabled(tmrplay, false);
+    playIndex = -1;
+}
+
+bool MainWindow::loopPlaying() const {
+    return loopPreview && playIndex != -1;
+}
+
+void MainWindow::mnuloop_Click() {
+    loopPreview = !loopPreview;
 }
 
 }  // namespace gly

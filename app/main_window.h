@@ -126,7 +126,8 @@ public:
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
-    // Escape anywhere in the window: closes the file panel.
+    // Escape anywhere in the window: closes the file panel, else stops a
+    // looping preview.
     void userPressesEscape();
 
     // ---- Edit menu: undo, redo, delete selected ------------------------------
@@ -160,6 +161,15 @@ public:
     // unsaved changes, then ends the program (programEnded) unless cancelled
     // or the frameset is being saved through the file panel first.
     void mnuexit_Click();
+
+    // ---- Options ---------------------------------------------------------------
+    // Switches the list between game colours and the raw entry texts.
+    void mnushowcodes_Click();
+    // Switches the looping preview: playback starts again after the last
+    // frame until Play is pressed again or Escape. While it loops, Add,
+    // Copy and Apply insert nothing.
+    void mnuloop_Click();
+    bool loopPlaying() const;
 
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).
@@ -233,6 +243,7 @@ private:
     static std::string stepName(const std::string& action, int frame);
 
     void frameStep();
+    void stopPlayback();
     // The file panel's lists: each raises its change only on a real change.
     void setDrive1(int index);
     void setDir1(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "app/ui/layout.h"
 #include "app/ui/preview_group.h"
 #include "app/ui/text_edge.h"
+#include "app/tool_tips.h"
 #include "editor/ui/palette_view.h"
 #include "files/ui/file_panel_view.h"
 
@@ -53,6 +54,7 @@ MainWindowView::MainWindowView(MainWindow& core)
             [this] { runner_.run([this] { core_.userPressesEscape(); }); });
     buildTimers();
     buildStatusBar();
+    showToolTips();
     runner_.refresh();
 }
 
@@ -82,6 +84,11 @@ void MainWindowView::buildMenus() {
     options->setObjectName(QStringLiteral("mnuoptions"));
     addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
                  [this] { core_.mnuchangebind_Click(); });
+    showCodes_ = addMenuEntry(options, "mnushowcodes", "Show &Colour Codes", {},
+                              [this] { core_.mnushowcodes_Click(); });
+    loop_ = addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
+    showCodes_->setCheckable(true);
+    loop_->setCheckable(true);
 }
 
 void MainWindowView::buildEditMenu() {
@@ -141,7 +148,7 @@ void MainWindowView::buildStatusBar() {
 
 void MainWindowView::refresh() {
     showWindowState();
-    showEditMenu();
+    showMenus();
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
@@ -154,7 +161,17 @@ void MainWindowView::refresh() {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void MainWindowView::showEditMenu() {
+void MainWindowView::showToolTips() {
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const std::string tip = toolTipOf(widget->objectName().toStdString());
+        if (!tip.empty())
+            widget->setToolTip(toQString(tip));
+    }
+}
+
+void MainWindowView::showMenus() {
+    showCodes_->setChecked(core_.state().showColourCodes);
+    loop_->setChecked(core_.state().loopPreview);
     const QString undo = QLatin1Char('&') + toQString(core_.undoMenuText());
     const QString redo = QLatin1Char('&') + toQString(core_.redoMenuText());
     if (undo_->text() != undo)

@@ -42,7 +42,8 @@ class MainWindowView : public QMainWindow {
     void buildStatusBar();
     void refresh();
     void showWindowState();
-    void showEditMenu();
+    void showMenus();
+    void showToolTips();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -56,6 +57,8 @@ class MainWindowView : public QMainWindow {
     std::array<TimerDriver*, 3> timers_{};
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* showCodes_ = nullptr;
+    QAction* loop_ = nullptr;
 };
 
 }  // namespace gly

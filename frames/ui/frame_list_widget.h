@@ -3,7 +3,8 @@
 // frame and the drag; this widget only reports what the mouse and the keys do
 // and shows what the core holds. Qt's own selection handling never runs.
 // Rows whose name the game would change carry a warning icon and the
-// findings in their tooltip.
+// findings in their tooltip. Names are drawn in the game's colours on a dark
+// ground unless the colour codes are shown.
 
 #include <QIcon>
 #include <QListWidget>
@@ -22,7 +23,7 @@ class FrameListWidget : public QListWidget {
     // Shows the core's entries, selection and current frame; only the rows
     // that changed are touched.
     void showFrames(const std::vector<std::string>& entries, const std::vector<bool>& selected,
-                    int current);
+                    int current, bool showColourCodes);
 
   signals:
     // A mouse button went down: on row `row` (-1 below the last entry) with
@@ -49,7 +50,8 @@ class FrameListWidget : public QListWidget {
     int rowUnderPointer(const QPoint& position) const;
     int rowAfterKey(int key) const;
     void showEntries(const std::vector<std::string>& entries);
-    void showGameNameCheck(int row);
+    void showRowLook(int row);
+    void showColourCodes(bool shown);
     void showSelection(const std::vector<bool>& selected);
     void showCurrent(int current);
 
@@ -57,6 +59,7 @@ class FrameListWidget : public QListWidget {
     std::vector<bool> shownSelection_;
     QIcon warningIcon_;
     bool leftHeld_ = false;
+    bool colourCodesShown_ = true;
 };
 
 }  // namespace gly

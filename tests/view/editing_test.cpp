@@ -39,6 +39,9 @@ class EditingTest : public QObject {
     void closingWithUnsavedChangesAsksFirst();
     void filePanelTakesEnterEscapeAndDoubleClicks();
     void savingOverAnotherFileAsksFirst();
+    void listDrawsGameColoursUntilCodesAreShown();
+    void loopPreviewRunsUntilEscape();
+    void controlsSayWhatTheyDo();
 };
 
 void EditingTest::undoAndRedoFollowTheKeysAndNameTheStep() {
@@ -150,6 +153,45 @@ void EditingTest::savingOverAnotherFileAsksFirst() {
     QCOMPARE(started.boxes.texts, QStringList{"other.gly already exists. Replace it?"});
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), QByteArray("old"));
+}
+
+void EditingTest::listDrawsGameColoursUntilCodesAreShown() {
+    StartedView started;
+    started.click("cmdAddframe");
+    QListWidgetItem* row = started.list()->item(0);
+    QVERIFY2(!row->data(Qt::DecorationRole).isValid(), "no mark on a frame just added");
+    started.typeInto("txtNamestring", "^1ab^");
+    row = started.list()->item(0);
+    QVERIFY(row->data(Qt::DecorationRole).isValid());
+    QCOMPARE(row->data(Qt::UserRole).toList().size(), 2);  // the number, then "ab" in red
+    QCOMPARE(row->data(Qt::UserRole).toList()[1].toStringList(), (QStringList{"ab", "0"}));
+    started.view->findChild<QAction*>("mnushowcodes")->trigger();
+    QVERIFY(started.view->findChild<QAction*>("mnushowcodes")->isChecked());
+    QVERIFY(started.list()->item(0)->data(Qt::UserRole).toList().isEmpty());
+    QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1ab^"));
+}
+
+void EditingTest::loopPreviewRunsUntilEscape() {
+    StartedView started;
+    started.addFrames({"a", "b"}, {"3", "3"});
+    started.view->findChild<QAction*>("mnuloop")->trigger();
+    started.click("cmdplay");
+    auto* add = started.find<QPushButton>("cmdAddframe");
+    QVERIFY(!add->isEnabled());
+    QTest::qWait(100);  // several rounds of 15 ms frames
+    QVERIFY(started.core.loopPlaying());
+    pressKeys(started, QKeySequence(Qt::Key_Escape));
+    QVERIFY(!started.core.loopPlaying());
+    QVERIFY(add->isEnabled());
+}
+
+void EditingTest::controlsSayWhatTheyDo() {
+    StartedView started;
+    for (const char* name : {"cmdAddframe", "Command1", "txttime", "lstframes", "Picture1",
+                             "picolor_0", "cmdopen", "cmdcancel", "cmdplay"}) {
+        QVERIFY2(!started.find(name)->toolTip().isEmpty(), name);
+    }
+    QVERIFY(started.find("cmdcancel")->toolTip().contains("Escape"));
 }
 
 QTEST_MAIN(EditingTest)
