@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/main_window.h"
+#include "app/user_action.h"
 
 namespace gly {
 
@@ -56,6 +57,7 @@ void MainWindow::Picture1_GotFocus() {
 void MainWindow::Picture1_LostFocus() { editorFocused = 0; }
 
 void MainWindow::Picture1_KeyPress(int code) {
+    const UserAction action(*this, "Typing");
     if (code == kBackspaceKey) {
         setCellText(cursorCell, "");
         if (cursorCell > 0) --cursorCell;
@@ -72,6 +74,7 @@ void MainWindow::Picture1_KeyPress(int code) {
 }
 
 void MainWindow::Label6_Click(int cell) {
+    const UserAction action(*this, "Cell click");
     if (cell < 0 || cell >= kCellCount) return;
     cursorCell = cell;
     setFocus(Control::Picture1);
@@ -80,6 +83,11 @@ void MainWindow::Label6_Click(int cell) {
 
 void MainWindow::Label6_Change() {
     if (editorActive()) CellsToNameText();
+}
+
+void MainWindow::userEditsName(const std::string& text) {
+    const UserAction action(*this, "Typing", StepKind::Edit, "txtNamestring");
+    txtNamestring.set(text);
 }
 
 void MainWindow::txtNamestring_Change() {
@@ -105,6 +113,7 @@ constexpr std::array<Rgb, 15> kPulse = {0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0x808080, 
 }  // namespace
 
 void MainWindow::picolor_Click(int box) {
+    const UserAction action(*this, "Colour");
     if (!isPaletteIndex(box)) return;
     editorFocused = 1;
     colpreview = box;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/effect_table.h"
+#include "app/user_action.h"
 #include "effects/effect_frames.h"
 #include "name/number_text.h"
 
@@ -34,6 +35,10 @@ void MainWindow::fxvalue_LostFocus() {
 }
 
 void MainWindow::fxapply_Click() {
+    if (loopPlaying())
+        return;
+    const bool known = effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size());
+    const UserAction action(*this, known ? "Apply " + std::string(kEffects[effectIndex].name) : "Apply");
     if (frames.selectedCount() >= 2) {
         dialogs().message("Only one frame can be animated at a time...", "Too many frames...");
         return;

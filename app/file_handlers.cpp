@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "app/user_action.h"
 #include "files/export_check.h"
 #include "files/frameset.h"
 #include "files/game_keys.h"
@@ -97,25 +98,42 @@ void MainWindow::refreshFilePanel() {
 
 void MainWindow::openFilePanel(const std::string& mode) {
     windowWidth = kWideWidth;
+    afterSave_ = AfterSave::Nothing;
     filePanel.cmdopenCaption = mode;
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
+    setFocus(Control::txtfilename);
+}
+
+void MainWindow::userPressesEscape() {
+    if (windowWidth == kWideWidth)
+        cmdcancel_Click();
+    else if (loopPlaying())
+        stopPlayback();
+}
+
+void MainWindow::mnushowcodes_Click() {
+    showColourCodes = !showColourCodes;
 }
 
 void MainWindow::saveFrameset() {
     std::string name = filePanel.txtfilename;
     if (!name.ends_with(kFramesetExtension))
         name += kFramesetExtension;
-    const Done saved =
-        SaveFrameset(panelFilePath(filePanel, name), frames.entries(), frames.times());
-    if (!saved) {
-        dialogs().message(saved.reason());
+    const fs::path file = panelFilePath(filePanel, name);
+    std::error_code ec;
+    if (file != framesetFile_ && fs::exists(file, ec) &&
+        !dialogs().confirmReplace(name + " already exists. Replace it?")) {
         return;
     }
+    if (!saveToFile(file))
+        return;
     filePanel.txtfilename = name;
+    const AfterSave then = afterSave_;
     cmdcancel_Click();
     caption = titlePrefix + name;
+    continueAfterSave(then);
 }
 
 void MainWindow::loadFrameset() {
@@ -127,12 +145,14 @@ void MainWindow::loadFrameset() {
     }
     Frameset frameset = *std::move(loaded);
     takeFrames(std::move(frameset.entries), frameset.times);
+    markSaved(panelFilePath(filePanel, name));
     cmdcancel_Click();
     caption = titlePrefix + name;
 }
 
 void MainWindow::mnufileload_Click() {
-    openFilePanel(kOpenCaption);
+    if (unsavedChangesSettled(AfterSave::Load))
+        openFilePanel(kOpenCaption);
 }
 
 void MainWindow::mnufilesave_Click() {
@@ -141,11 +161,16 @@ void MainWindow::mnufilesave_Click() {
 
 void MainWindow::cmdcancel_Click() {
     windowWidth = kNarrowWidth;
+    afterSave_ = AfterSave::Nothing;
 }
 
 void MainWindow::cmdopen_Click() {
     if (filePanel.txtfilename.empty())
         return;
+    const bool loads = filePanel.cmdopenCaption == kOpenCaption;
+    const UserAction action(*this, loads                           ? "Load Frameset"
+                                   : afterSave_ == AfterSave::Clear ? "Clear List"
+                                                                    : "Save Frameset");
     if (filePanel.cmdopenCaption == kSaveCaption) {
         saveFrameset();
     } else if (filePanel.cmdopenCaption == kOpenCaption) {

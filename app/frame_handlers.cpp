@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "app/user_action.h"
 #include "frames/frame_entry.h"
 #include "name/number_text.h"
 
@@ -40,6 +41,7 @@ void MainWindow::takeFrames(std::vector<std::string> entries, std::span<const Ti
 }
 
 void MainWindow::userClicksFrame(int index, ClickKind kind) {
+    const UserAction action(*this, "Frame click", StepKind::Select);
     if (index < 0 || index >= frameCount())
         return;
     frames.click(index, kind);
@@ -47,6 +49,7 @@ void MainWindow::userClicksFrame(int index, ClickKind kind) {
 }
 
 void MainWindow::userPressesList(int row, int button, bool shift, bool ctrl) {
+    const UserAction action(*this, "Frame click", StepKind::Select);
     if (button == kLeftButton && row >= 0)
         userClicksFrame(row, clickKindFor(FramePointer::Mouse, shift, ctrl));
     lstframes_MouseDown(button);
@@ -57,6 +60,9 @@ void MainWindow::userMovesInList(int row, bool shift, bool ctrl) {
 }
 
 void MainWindow::cmdAddframe_Click() {
+    const UserAction action(*this, "Add frame");
+    if (loopPlaying())
+        return;
     if (frames.full()) {
         dialogs().message(kListFullMessage);
         return;
@@ -69,7 +75,8 @@ void MainWindow::cmdAddframe_Click() {
 
 void MainWindow::cmdcopy_Click() {
     const int current = frames.current();
-    if (current < 0)
+    const UserAction action(*this, stepName("Copy", current));
+    if (current < 0 || loopPlaying())
         return;
     if (frames.full()) {
         dialogs().message(kListFullMessage);
@@ -82,6 +89,7 @@ void MainWindow::cmdcopy_Click() {
 
 void MainWindow::Command1_Click() {
     const int k = frames.current();
+    const UserAction action(*this, stepName("Delete", k));
     if (k < 0)
         return;
     int target = std::abs(k - 1);
@@ -101,7 +109,18 @@ void MainWindow::Command1_Click() {
 }
 
 void MainWindow::mnuclearlist_Click() {
+    const UserAction action(*this, "Clear List");
+    if (unsavedChangesSettled(AfterSave::Clear))
+        clearList();
+}
+
+void MainWindow::clearList() {
     frames.clear();
+}
+
+void MainWindow::userEditsTime(const std::string& text) {
+    const UserAction action(*this, "Time change", StepKind::Edit, "txttime");
+    txttime.set(text);
 }
 
 void MainWindow::txttime_Change() {
@@ -119,19 +138,25 @@ void MainWindow::txttime_LostFocus() {
 }
 
 void MainWindow::userDragsOver(int index) {
+    const UserAction action(*this, "Frame click", StepKind::Select);
     if (dragFrom < 0 || index < 0 || index >= frameCount() || index == frames.current())
         return;
     makeFrameCurrent(index);
 }
 
 void MainWindow::lstframes_MouseDown(int button) {
-    if (button == kLeftButton && dragFrom == -1)
+    if (button == kLeftButton && dragFrom == -1) {
         dragFrom = frames.current();
+        dragStart_ = snapshot();
+    }
 }
 
 void MainWindow::lstframes_MouseUp(int button) {
     if (button != kLeftButton || dragFrom == -1)
         return;
+    UserAction action(*this, stepName("Move", dragFrom), StepKind::Select);
+    if (dragStart_)
+        action.startFrom(*std::exchange(dragStart_, std::nullopt));
     // Frames deleted while the button was held can leave the origin past the
     // list's end: then nothing moves.
     const int d = dragFrom < frameCount() ? frames.current() : -1;
@@ -146,6 +171,11 @@ void MainWindow::lstframes_MouseUp(int button) {
 }
 
 void MainWindow::cmdplay_Click() {
+    const UserAction action(*this, "Play", StepKind::Select);
+    if (loopPlaying()) {
+        stopPlayback();
+        return;
+    }
     playIndex = 0;
     if (frameCount() == 0) {
         playIndex = -1;
@@ -158,14 +188,29 @@ void MainWindow::cmdplay_Click() {
 }
 
 void MainWindow::tmrplay_Timer() {
+    const UserAction action(*this, "Play", StepKind::Select);
     ++playIndex;
+    if (playIndex >= frameCount() && loopPreview && frameCount() > 0)
+        playIndex = 0;
     if (playIndex >= frameCount()) {
-        setTimerEnabled(tmrplay, false);
-        playIndex = -1;
+        stopPlayback();
         return;
     }
     makeFrameCurrent(playIndex);
     setTimerInterval(tmrplay, displayMilliseconds(frames.time(playIndex)));
+}
+
+void MainWindow::stopPlayback() {
+    setTimerEnabled(tmrplay, false);
+    playIndex = -1;
+}
+
+bool MainWindow::loopPlaying() const {
+    return loopPreview && playIndex != -1;
+}
+
+void MainWindow::mnuloop_Click() {
+    loopPreview = !loopPreview;
 }
 
 }  // namespace gly

@@ -1,6 +1,7 @@
 // "Import Script...": a name script read back into the frame list.
 
 #include "app/main_window.h"
+#include "app/user_action.h"
 #include "files/script_import.h"
 #include "frames/frame_entry.h"
 
@@ -49,7 +50,10 @@ void MainWindow::importScript(const std::filesystem::path& file) {
         entries.push_back(MakeFrameEntry(static_cast<int>(i) + 1, script.names[i]));
         times.emplace_back(script.times[i]);
     }
+    // One undo step; the imported list is new, unsaved work.
+    const UserAction action(*this, "Import Script");
     takeFrames(std::move(entries), times);
+    framesetFile_.clear();
     caption = titlePrefix + kUntitled;
     if (!script.unread.empty())
         dialogs().message(unreadLinesMessage(fileNameOf(file), script.unread));

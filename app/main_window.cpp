@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/effect_table.h"
+#include "app/user_action.h"
 
 namespace gly {
 namespace {
@@ -80,14 +81,21 @@ void MainWindow::userChoosesEffect(int index) {
 void MainWindow::focusMovedTo(Control control) {
     if (control == focus) return;
     const Control old = focus;
-    focus = control;
-    switch (old) {
-        case Control::Picture1: Picture1_LostFocus(); break;
-        case Control::txttime: txttime_LostFocus(); break;
-        case Control::fxvalue: fxvalue_LostFocus(); break;
-        default: break;
+    {
+        // The time field's correction on leaving it belongs to the typing
+        // before it; that typing ends here.
+        const UserAction action(*this, "Time change", StepKind::Edit,
+                                old == Control::txttime ? "txttime" : "");
+        focus = control;
+        switch (old) {
+            case Control::Picture1: Picture1_LostFocus(); break;
+            case Control::txttime: txttime_LostFocus(); break;
+            case Control::fxvalue: fxvalue_LostFocus(); break;
+            default: break;
+        }
+        if (control == Control::Picture1 && focus == Control::Picture1) Picture1_GotFocus();
     }
-    if (control == Control::Picture1 && focus == Control::Picture1) Picture1_GotFocus();
+    history_.closeRun();
 }
 
 std::optional<std::string> MainWindow::checkedName() const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit_history.h"
 #include "app/ports.h"
 #include "app/window_state.h"
 #include "files/animation.h"
@@ -132,6 +133,50 @@ public:
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
+    // Escape anywhere in the window: closes the file panel, else stops a
+    // looping preview.
+    void userPressesEscape();
+
+    // ---- Edit menu: undo, redo, delete selected ------------------------------
+    // Each user action above that changes what the user edits is one undo
+    // step, recorded when the outermost handler returns; typing into one
+    // field until it loses the focus is one step, and a drag is one step from
+    // the press to the release. Selection and playback alone are no steps.
+    void mnuundo_Click();
+    void mnuredo_Click();
+    // Removes every selected frame as one step; the frame then at the first
+    // removed position (or the last frame) becomes current.
+    void mnudeleteselected_Click();
+    // "Undo Apply Left scroll on", or "Undo" when there is nothing to undo.
+    std::string undoMenuText() const;
+    std::string redoMenuText() const;
+    const EditHistory& history() const { return history_; }
+    // What an undo step restores, as it is now.
+    EditorSnapshot snapshot() const;
+
+    // ---- Unsaved work ------------------------------------------------------
+    // Whether the frames differ from what was last saved or loaded (from
+    // nothing, before the first save or load).
+    bool hasUnsavedChanges() const;
+    // The caption, with " *" while there are unsaved changes.
+    std::string windowCaption() const;
+    // The frameset's file, empty before the first save or load.
+    const std::filesystem::path& framesetFile() const { return framesetFile_; }
+    // Saves straight to the frameset's file; without one, as mnufilesave_Click.
+    void mnufilesavedirect_Click();
+    // The user quits (File, Exit, or closing the window): asks to save
+    // unsaved changes, then ends the program (programEnded) unless cancelled
+    // or the frameset is being saved through the file panel first.
+    void mnuexit_Click();
+
+    // ---- Options ---------------------------------------------------------------
+    // Switches the list between game colours and the raw entry texts.
+    void mnushowcodes_Click();
+    // Switches the looping preview: playback starts again after the last
+    // frame until Play is pressed again or Escape. While it loops, Add,
+    // Copy and Apply insert nothing.
+    void mnuloop_Click();
+    bool loopPlaying() const;
 
     // ---- Import of a name script ---------------------------------------------
     // "Import Script...": asks for a script file in the game folder, then
@@ -168,8 +213,8 @@ public:
     // Runs the lost-focus handler of the control that had it, then the
     // got-focus handler of the new one.
     void focusMovedTo(Control control);
-    void userEditsName(const std::string& text) { txtNamestring.set(text); }
-    void userEditsTime(const std::string& text) { txttime.set(text); }
+    void userEditsName(const std::string& text);
+    void userEditsTime(const std::string& text);
     void userEditsFxValue(const std::string& text) { fxvalue = text; }
     void userChoosesEffect(int index);
     // A click (or arrow key) on frame `index`: updates the selection as the
@@ -217,8 +262,25 @@ public:
 
 private:
     friend struct testing::WindowArrangement;
+    class UserAction;
+    enum class StepKind { Edit, Select };
+    enum class AfterSave { Nothing, Load, Clear, Quit };
+
+    void restore(const EditorSnapshot& state);
+    void recordStep(const std::string& name, const EditorSnapshot& before, StepKind kind,
+                    const std::string& run);
+    // Whether unsaved changes may go before `then`: asks when there are any.
+    // Saving through the file panel leaves `then` to run after the save.
+    bool unsavedChangesSettled(AfterSave then);
+    void continueAfterSave(AfterSave then);
+    bool saveToFile(const std::filesystem::path& file);
+    void markSaved(const std::filesystem::path& file);
+    std::string framesetName() const;
+    void clearList();
+    static std::string stepName(const std::string& action, int frame);
 
     void frameStep();
+    void stopPlayback();
     // The file panel's lists: each raises its change only on a real change.
     void setDrive1(int index);
     void setDir1(const std::string& folder);
@@ -229,6 +291,13 @@ private:
     void loadFrameset();
 
     Ports ports_;
+    EditHistory history_;
+    int actionDepth_ = 0;
+    std::optional<EditorSnapshot> dragStart_;  // from a left press until its release
+    std::filesystem::path framesetFile_;
+    std::vector<std::string> savedEntries_;
+    std::vector<TimeSlot> savedTimes_;  // slots 0 to N, as a save writes them
+    AfterSave afterSave_ = AfterSave::Nothing;
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;

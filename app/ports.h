@@ -11,6 +11,8 @@
 
 namespace gly {
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Modal message and input boxes. Texts are the program's 8-bit texts.
 class Dialogs {
 public:
@@ -31,17 +33,23 @@ public:
     }
     // A file chosen to write, and which of `filters` ("Title (*.ext)") was
     // chosen with it; nullopt when cancelled.
-    struct SaveChoice {
+    struct ChosenFile {
         std::filesystem::path file;
         size_t filter = 0;
     };
-    virtual std::optional<SaveChoice> fileToSave(const std::string& title,
+    virtual std::optional<ChosenFile> fileToSave(const std::string& title,
                                                  const std::filesystem::path& folder,
                                                  const std::string& suggestedName,
                                                  const std::vector<std::string>& filters) {
         (void)title, (void)folder, (void)suggestedName, (void)filters;
         return std::nullopt;
     }
+    // A question with the buttons Save, Discard and Cancel (closing the box
+    // is Cancel). A view without the box goes on as if Discard was chosen.
+    virtual SaveChoice askToSave(const std::string& /*question*/) { return SaveChoice::Discard; }
+    // A question with the buttons Replace and Cancel; whether Replace was
+    // chosen. A view without the box replaces.
+    virtual bool confirmReplace(const std::string& /*question*/) { return true; }
 };
 
 // Ends the program at once (the game was not found at start-up).

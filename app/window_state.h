@@ -78,6 +78,10 @@ struct MainWindowState {
 
     Control focus = Control::None;
 
+    // ---- Options -----------------------------------------------------------
+    bool showColourCodes = false;  // the list shows the raw entries
+    bool loopPreview = false;      // playback starts again after the last frame
+
     // ---- Window state --------------------------------------------------------
     int playIndex = -1;
     int cursorCell = 0;

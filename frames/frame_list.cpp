@@ -57,6 +57,14 @@ void FrameList::remove(int position) {
     current_ = -1;
 }
 
+void FrameList::removeSelected() {
+    for (int i = count() - 1; i >= 0; --i) {
+        if (selected_[i])
+            remove(i);
+    }
+    anchor_ = -1;
+}
+
 void FrameList::move(int from, int to) {
     for (int i = from; i < to; ++i) {
         std::swap(entries_[i], entries_[i + 1]);
@@ -84,6 +92,35 @@ void FrameList::replace(std::vector<std::string> entries, std::span<const TimeSl
     entries_ = std::move(entries);
     selected_.assign(entries_.size(), false);
     std::copy(times.begin(), times.end(), times_.begin());
+}
+
+namespace {
+
+// The slots up to the last one that holds a time.
+std::span<const TimeSlot> usedSlots(const FrameTimes& times) {
+    const auto last = std::find_if(times.rbegin(), times.rend(),
+                                   [](const TimeSlot& slot) { return slot.has_value(); });
+    return std::span(times).first(static_cast<size_t>(times.rend() - last));
+}
+
+}  // namespace
+
+FrameList::Copy FrameList::copy() const {
+    const auto used = usedSlots(times_);
+    return {entries_, selected_, {used.begin(), used.end()}, current_, anchor_};
+}
+
+void FrameList::restore(const Copy& copy) {
+    entries_ = copy.entries;
+    selected_ = copy.selected;
+    std::fill(std::copy(copy.times.begin(), copy.times.end(), times_.begin()), times_.end(),
+              TimeSlot{});
+    current_ = copy.current;
+    anchor_ = copy.anchor;
+}
+
+bool FrameList::sameContents(const Copy& copy) const {
+    return entries_ == copy.entries && std::ranges::equal(usedSlots(times_), copy.times);
 }
 
 void FrameList::makeCurrent(int position) {

@@ -40,6 +40,23 @@ public:
     const std::vector<bool>& selection() const { return selected_; }
     int selectedCount() const;
 
+    // Everything the list holds, with the time slots up to the last one that
+    // holds a time, for keeping many copies small.
+    struct Copy {
+        std::vector<std::string> entries;
+        std::vector<bool> selected;
+        std::vector<TimeSlot> times;
+        int current = -1;
+        int anchor = -1;
+        bool operator==(const Copy&) const = default;
+    };
+    Copy copy() const;
+    // Puts back everything a copy holds.
+    void restore(const Copy& copy);
+    // Whether the entries and times are those of the copy: what a selection
+    // alone never changes.
+    bool sameContents(const Copy& copy) const;
+
     // ---- Entries and times ---------------------------------------------------
     // Writes `name` into the entry at `position`, numbered for that position.
     void rename(int position, const std::string& name);
@@ -56,6 +73,9 @@ public:
     // Removes the frame at `position`; the times after it move up one slot,
     // and the last slot keeps its time. Leaves no current frame.
     void remove(int position);
+    // Removes every selected frame, the times after each moving up as
+    // remove() moves them. Leaves no current frame.
+    void removeSelected();
     // Moves the frame at `from` to `to` with its time, the frames between
     // moving one place towards `from`. The selection stays by position.
     void move(int from, int to);

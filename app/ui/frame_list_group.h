@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/ui/view_context.h"
 #include "frames/ui/frame_list_widget.h"
@@ -44,6 +45,7 @@ class FrameListGroup : public QObject {
     QComboBox* effects_ = nullptr;
     QLabel* fxLabel_ = nullptr;
     QLineEdit* fxValue_ = nullptr;
+    std::vector<QPushButton*> inserting_;  // greyed while the preview loops
 };
 
 }  // namespace gly

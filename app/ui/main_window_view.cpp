@@ -1,9 +1,11 @@
 #include "app/ui/main_window_view.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "app/ui/frame_list_group.h"
@@ -11,6 +13,7 @@
 #include "app/ui/layout.h"
 #include "app/ui/preview_group.h"
 #include "app/ui/text_edge.h"
+#include "app/tool_tips.h"
 #include "editor/ui/palette_view.h"
 #include "files/ui/file_panel_view.h"
 
@@ -47,8 +50,12 @@ MainWindowView::MainWindowView(MainWindow& core)
     filePanel_ = new FilePanelView(context, client);
 
     buildMenus();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [this] { runner_.run([this] { core_.userPressesEscape(); }); });
     buildTimers();
     buildStatusBar();
+    showToolTips();
     runner_.refresh();
 }
 
@@ -62,22 +69,33 @@ void MainWindowView::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
     addMenuEntry(file, "mnuclearlist", "&Clear List", {}, [this] { core_.mnuclearlist_Click(); });
-    addMenuEntry(file, "mnufileload", "&Load Frameset", QKeySequence(Qt::CTRL | Qt::Key_O),
+    addMenuEntry(file, "mnufileload", "&Load Frameset", {QKeySequence(Qt::CTRL | Qt::Key_O)},
                  [this] { core_.mnufileload_Click(); });
-    addMenuEntry(file, "mnufilesave", "&Save Frameset", QKeySequence(Qt::CTRL | Qt::Key_S),
+    addMenuEntry(file, "mnufilesave", "&Save Frameset", {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 [this] { core_.mnufilesavedirect_Click(); });
+    addMenuEntry(file, "mnufilesaveas", "Save Frameset &As\u2026", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                  [this] { core_.mnufilesave_Click(); });
-    addMenuEntry(file, "mnufileexport", "&Export Script", QKeySequence(Qt::CTRL | Qt::Key_E),
+    addMenuEntry(file, "mnufileexport", "&Export Script", {QKeySequence(Qt::CTRL | Qt::Key_E)},
                  [this] { core_.mnufileexport_Click(); });
-    addMenuEntry(file, "mnuimportscript", "&Import Script...", QKeySequence(Qt::CTRL | Qt::Key_I),
+    addMenuEntry(file, "mnuimportscript", "&Import Script\u2026", {QKeySequence(Qt::CTRL | Qt::Key_I)},
                  [this] { core_.mnuimportscript_Click(); });
     if (core_.offersAnimation()) {
-        addMenuEntry(file, "mnuexportanimation", "Export &Animation...", {},
+        addMenuEntry(file, "mnuexportanimation", "Export &Animation\u2026", {},
                      [this] { core_.mnuexportanimation_Click(); });
     }
+    file->addSeparator();
+    addMenuEntry(file, "mnuexit", "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                 [this] { core_.mnuexit_Click(); });
+    buildEditMenu();
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuoptions"));
     addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
                  [this] { core_.mnuchangebind_Click(); });
+    showCodes_ = addMenuEntry(options, "mnushowcodes", "Show &Colour Codes", {},
+                              [this] { core_.mnushowcodes_Click(); });
+    loop_ = addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
+    showCodes_->setCheckable(true);
+    loop_->setCheckable(true);
     buildGameMenu(options);
 }
 
@@ -97,14 +115,40 @@ void MainWindowView::buildGameMenu(QMenu* options) {
     }
 }
 
-void MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* caption,
-                                  const QKeySequence& keys, HandlerRunner::Action handler) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+void MainWindowView::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuedit"));
+    undo_ = addMenuEntry(edit, "mnuundo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                         [this] { core_.mnuundo_Click(); });
+    redo_ = addMenuEntry(edit, "mnuredo", "&Redo",
+                         {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                         [this] { core_.mnuredo_Click(); });
+    edit->addSeparator();
+    // Delete is the list's own key (a text box keeps it), so only shown here.
+    addMenuEntry(edit, "mnudeleteselected", "&Delete Selected Frames\tDel", {},
+                 [this] { core_.mnudeleteselected_Click(); });
+}
+
+QAction* MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* caption,
+                                      const QList<QKeySequence>& keys,
+                                      HandlerRunner::Action handler) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    shortcutsFirst_->add(keys);
+    action->setShortcuts(keys);
+    for (const QKeySequence& sequence : keys) shortcutsFirst_->add(sequence);
     connect(action, &QAction::triggered, this,
             [this, handler = std::move(handler)] { runner_.run(handler); });
+    return action;
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    if (!core_.state().programEnded)
+        runner_.run([this] { core_.mnuexit_Click(); });
+    if (core_.state().programEnded)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindowView::buildTimers() {
@@ -129,6 +173,7 @@ void MainWindowView::buildStatusBar() {
 void MainWindowView::refresh() {
     showWindowState();
     showGameChoice();
+    showMenus();
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
@@ -136,6 +181,30 @@ void MainWindowView::refresh() {
     gameNameStatus_->refresh(core_);
     for (TimerDriver* timer : timers_) timer->sync();
     focus_->apply();
+    // The user quit; the window closes once the handler has returned.
+    if (core_.state().programEnded && isVisible())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindowView::showToolTips() {
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const std::string tip = toolTipOf(widget->objectName().toStdString());
+        if (!tip.empty())
+            widget->setToolTip(toQString(tip));
+    }
+}
+
+void MainWindowView::showMenus() {
+    showCodes_->setChecked(core_.state().showColourCodes);
+    loop_->setChecked(core_.state().loopPreview);
+    const QString undo = QLatin1Char('&') + toQString(core_.undoMenuText());
+    const QString redo = QLatin1Char('&') + toQString(core_.redoMenuText());
+    if (undo_->text() != undo)
+        undo_->setText(undo);
+    if (redo_->text() != redo)
+        redo_->setText(redo);
+    undo_->setEnabled(core_.history().canUndo());
+    redo_->setEnabled(core_.history().canRedo());
 }
 
 void MainWindowView::showGameChoice() {
@@ -149,7 +218,7 @@ void MainWindowView::showGameChoice() {
 
 void MainWindowView::showWindowState() {
     // The caption ends with a frameset's file name.
-    const QString caption = fromFileSystemText(core_.state().caption);
+    const QString caption = fromFileSystemText(core_.windowCaption());
     if (windowTitle() != caption)
         setWindowTitle(caption);
     // The menu bar above the client area and the status bar below it.

@@ -30,16 +30,23 @@ class MainWindowView : public QMainWindow {
     MainWindowView(const MainWindowView&) = delete;
     MainWindowView& operator=(const MainWindowView&) = delete;
 
+  protected:
+    // Closing the window (Alt+F4 included) quits as File, Exit does.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildMenus();
-    void addMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
-                      HandlerRunner::Action handler);
+    QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption,
+                          const QList<QKeySequence>& keys, HandlerRunner::Action handler);
+    void buildEditMenu();
     void buildGameMenu(QMenu* options);
     void buildTimers();
     void buildStatusBar();
     void refresh();
     void showWindowState();
     void showGameChoice();
+    void showMenus();
+    void showToolTips();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -52,6 +59,10 @@ class MainWindowView : public QMainWindow {
     GameNameStatus* gameNameStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
     std::vector<QAction*> gameEntries_;  // Options > Game, in the core's order
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* showCodes_ = nullptr;
+    QAction* loop_ = nullptr;
 };
 
 }  // namespace gly

@@ -1,9 +1,10 @@
 #include "app/ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
-#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/main_window.h"
@@ -62,7 +63,7 @@ std::optional<std::filesystem::path> QtDialogs::fileToOpen(const std::string& ti
     return std::filesystem::path(toFileSystemText(box.selectedFiles().front()));
 }
 
-std::optional<Dialogs::SaveChoice> QtDialogs::fileToSave(const std::string& title,
+std::optional<Dialogs::ChosenFile> QtDialogs::fileToSave(const std::string& title,
                                                          const std::filesystem::path& folder,
                                                          const std::string& suggestedName,
                                                          const std::vector<std::string>& filters) {
@@ -78,7 +79,26 @@ std::optional<Dialogs::SaveChoice> QtDialogs::fileToSave(const std::string& titl
         return std::nullopt;
     const auto filter = static_cast<size_t>(
         std::max<qsizetype>(0, shownFilters.indexOf(box.selectedNameFilter())));
-    return SaveChoice{toFileSystemText(box.selectedFiles().front()), filter};
+    return ChosenFile{toFileSystemText(box.selectedFiles().front()), filter};
+}
+
+SaveChoice QtDialogs::askToSave(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveChoice::Save;
+        case QMessageBox::Discard: return SaveChoice::Discard;
+        default: return SaveChoice::Cancel;
+    }
+}
+
+bool QtDialogs::confirmReplace(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
+                    QMessageBox::Yes | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtProcess::exitNow() {

@@ -22,10 +22,12 @@ class QtDialogs : public Dialogs {
     std::optional<std::filesystem::path> fileToOpen(const std::string& title,
                                                     const std::filesystem::path& folder,
                                                     const std::string& pattern) override;
-    std::optional<SaveChoice> fileToSave(const std::string& title,
+    std::optional<ChosenFile> fileToSave(const std::string& title,
                                          const std::filesystem::path& folder,
                                          const std::string& suggestedName,
                                          const std::vector<std::string>& filters) override;
+    SaveChoice askToSave(const std::string& question) override;
+    bool confirmReplace(const std::string& question) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -111,6 +111,9 @@ void FilePanelView::buildBoxesAndButtons(QWidget* window) {
     connect(fileName_, &QLineEdit::textEdited, this, [this, &core](const QString& text) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsFileName(typed); });
     });
+    // Enter in the file name box saves or loads, as the action button does.
+    connect(fileName_, &QLineEdit::returnPressed, this,
+            [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
     cancel->setObjectName(QStringLiteral("cmdcancel"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -11,10 +12,15 @@
 #include "app/ui/game_name_status.h"
 #include "app/ui/text_edge.h"
 #include "frames/frame_entry.h"
-#include "name/game_name.h"
+#include "frames/frame_row.h"
+#include "name/palette.h"
 
 namespace gly {
 namespace {
+
+constexpr int kRunsRole = Qt::UserRole;  // the coloured runs, as [text, colour] pairs
+const QColor kDarkGround(0x20, 0x20, 0x20);
+const QColor kLightText(0xC8, 0xC8, 0xC8);
 
 int buttonNumber(Qt::MouseButton button) {
     switch (button) {
@@ -46,6 +52,35 @@ class IconRoomDelegate : public QStyledItemDelegate {
         return {QStyledItemDelegate::sizeHint(option, index).width(), text.height()};
     }
 
+    // A row with coloured runs: the style draws its ground, selection and
+    // icon, then each run follows in its colour.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariantList runs = index.data(kRunsRole).toList();
+        if (runs.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem look = option;
+        initStyleOption(&look, index);
+        look.text.clear();
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &look, painter, option.widget);
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &look, option.widget);
+        const QColor listText = look.palette.color(
+            look.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        painter->save();
+        painter->setFont(look.font);
+        for (const QVariant& run : runs) {
+            const QStringList parts = run.toStringList();
+            const int colour = parts[1].toInt();
+            painter->setPen(colour == kListTextColour ? listText : QColor(QRgb(kPaletteRgb[colour])));
+            painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[0]);
+            room.setLeft(room.left() + look.fontMetrics.horizontalAdvance(parts[0]));
+        }
+        painter->restore();
+    }
+
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -67,13 +102,13 @@ FrameListWidget::FrameListWidget(QWidget* parent) : QListWidget(parent) {
 
 void FrameListWidget::showFrames(const std::vector<std::string>& entries,
                                  const std::vector<bool>& selected, int current,
-                                 const GameNameRules& game) {
+                                 bool showColourCodes, const GameNameRules& game) {
     const QSignalBlocker blocker(this);
     if (game != game_) {
         game_ = game;
-        for (int row = 0; row < static_cast<int>(shownEntries_.size()); ++row)
-            showGameNameCheck(row);
+        for (int row = 0; row < static_cast<int>(shownEntries_.size()); ++row) showRowLook(row);
     }
+    this->showColourCodes(showColourCodes);
     showEntries(entries);
     showSelection(selected);
     showCurrent(current);
@@ -91,22 +126,41 @@ void FrameListWidget::showEntries(const std::vector<std::string>& entries) {
             continue;
         item(static_cast<int>(row))->setText(toQString(entries[row]));
         shownEntries_[row] = entries[row];
-        showGameNameCheck(static_cast<int>(row));
+        showRowLook(static_cast<int>(row));
     }
     QStringList added;
     for (size_t row = kept; row < entries.size(); ++row) added << toQString(entries[row]);
     addItems(added);
     shownEntries_.insert(shownEntries_.end(), entries.begin() + kept, entries.end());
     shownSelection_.resize(entries.size(), false);
-    for (size_t row = kept; row < entries.size(); ++row) showGameNameCheck(static_cast<int>(row));
+    for (size_t row = kept; row < entries.size(); ++row) showRowLook(static_cast<int>(row));
 }
 
-void FrameListWidget::showGameNameCheck(int row) {
-    const GameNameCheck check = checkGameName(FrameEntryToName(shownEntries_[row]), game_);
+void FrameListWidget::showRowLook(int row) {
+    const FrameRow look = frameRow(shownEntries_[row], colourCodesShown_, game_);
     QListWidgetItem* entry = item(row);
     // No icon at all on a clean row: a null icon would give it no icon room.
-    entry->setData(Qt::DecorationRole, check.changed() ? QVariant(warningIcon_) : QVariant());
-    entry->setToolTip(findingsToolTip(gameNameFindings(check)));
+    entry->setData(Qt::DecorationRole, look.marked ? QVariant(warningIcon_) : QVariant());
+    entry->setToolTip(findingsToolTip(look.findings));
+    QVariantList runs;
+    if (!colourCodesShown_) {
+        for (const ColouredRun& run : look.runs)
+            runs << QStringList{toQString(run.text), QString::number(run.colour)};
+    }
+    entry->setData(kRunsRole, runs);
+}
+
+void FrameListWidget::showColourCodes(bool shown) {
+    if (shown == colourCodesShown_)
+        return;
+    colourCodesShown_ = shown;
+    QPalette look = QApplication::palette(this);
+    if (!shown) {
+        look.setColor(QPalette::Base, kDarkGround);
+        look.setColor(QPalette::Text, kLightText);
+    }
+    setPalette(look);
+    for (int row = 0; row < static_cast<int>(shownEntries_.size()); ++row) showRowLook(row);
 }
 
 void FrameListWidget::showSelection(const std::vector<bool>& selected) {
@@ -213,6 +267,10 @@ int FrameListWidget::rowAfterKey(int key) const {
 }
 
 void FrameListWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        emit deletePressed();
+        return;
+    }
     const int row = count() > 0 ? rowAfterKey(event->key()) : -1;
     if (row < 0) {
         event->ignore();

@@ -3,7 +3,8 @@
 // frame and the drag; this widget only reports what the mouse and the keys do
 // and shows what the core holds. Qt's own selection handling never runs.
 // Rows whose name the game would change carry a warning icon and the
-// findings in their tooltip.
+// findings in their tooltip. Names are drawn in the game's colours on a dark
+// ground unless the colour codes are shown.
 
 #include <QIcon>
 #include <QListWidget>
@@ -24,7 +25,7 @@ class FrameListWidget : public QListWidget {
     // rows whose name the chosen game would change; only the rows that
     // changed are touched (all of them when the game changed).
     void showFrames(const std::vector<std::string>& entries, const std::vector<bool>& selected,
-                    int current, const GameNameRules& game);
+                    int current, bool showColourCodes, const GameNameRules& game);
 
   signals:
     // A mouse button went down: on row `row` (-1 below the last entry) with
@@ -35,6 +36,8 @@ class FrameListWidget : public QListWidget {
     void released(int button);
     // An arrow, page or home/end key moves to row `row`.
     void keyMoved(int row, Qt::KeyboardModifiers modifiers);
+    // The Delete key: the selected frames are to go.
+    void deletePressed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,7 +52,8 @@ class FrameListWidget : public QListWidget {
     int rowUnderPointer(const QPoint& position) const;
     int rowAfterKey(int key) const;
     void showEntries(const std::vector<std::string>& entries);
-    void showGameNameCheck(int row);
+    void showRowLook(int row);
+    void showColourCodes(bool shown);
     void showSelection(const std::vector<bool>& selected);
     void showCurrent(int current);
 
@@ -58,6 +62,7 @@ class FrameListWidget : public QListWidget {
     std::vector<bool> shownSelection_;
     QIcon warningIcon_;
     bool leftHeld_ = false;
+    bool colourCodesShown_ = true;
 };
 
 }  // namespace gly

@@ -148,7 +148,7 @@ class ExportAnimationTest : public ::testing::Test {
 
 TEST_F(ExportAnimationTest, WritesTheChosenFileAndTellsItsSize) {
     makeFrames({"^1a", "^2b", "c"}, {50, 1, 50});
-    app.dialogs.saveChoices = {{file("demo"), 0}};
+    app.dialogs.filesToSave = {{file("demo"), 0}};
     window->mnuexportanimation_Click();
     EXPECT_EQ(app.dialogs.saveFilters, (std::vector<std::string>{"Animated GIF (*.gif)"}));
     EXPECT_EQ(fileBytes(file("demo.gif")), "GIF89a-made");

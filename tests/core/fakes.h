@@ -51,14 +51,25 @@ public:
     std::vector<std::string> inputDefaults;
     std::deque<std::optional<std::string>> answers;
     std::function<void()> onMessage;  // runs while a message box is open
-    std::deque<std::filesystem::path> filesChosen;  // answers to file boxes
+    std::vector<std::string> questions;              // save and replace questions asked
+    std::deque<SaveChoice> saveChoices;              // Discard once they run out
+    std::deque<bool> replaceAnswers;                 // Replace once they run out
+    std::deque<std::filesystem::path> filesChosen;   // answers to file boxes
     std::vector<std::filesystem::path> fileFolders;  // where each file box started
-    std::deque<SaveChoice> saveChoices;              // answers to save boxes
-    std::vector<std::string> saveFilters;            // what the last save box offered
+    std::deque<ChosenFile> filesToSave;              // answers to save-file boxes
+    std::vector<std::string> saveFilters;            // what the last save-file box offered
 
     void message(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
         if (onMessage) onMessage();
+    }
+    SaveChoice askToSave(const std::string& question) override {
+        questions.push_back(question);
+        return nextOf(saveChoices, SaveChoice::Discard);
+    }
+    bool confirmReplace(const std::string& question) override {
+        questions.push_back(question);
+        return nextOf(replaceAnswers, true);
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override {
@@ -74,19 +85,28 @@ public:
                                                     const std::filesystem::path& folder,
                                                     const std::string&) override {
         fileFolders.push_back(folder);
-        if (filesChosen.empty()) return std::nullopt;
-        auto file = filesChosen.front();
-        filesChosen.pop_front();
-        return file;
+        return nextOf(filesChosen);
     }
-    std::optional<SaveChoice> fileToSave(const std::string&, const std::filesystem::path&,
+    std::optional<ChosenFile> fileToSave(const std::string&, const std::filesystem::path&,
                                          const std::string&,
                                          const std::vector<std::string>& filters) override {
         saveFilters = filters;
-        if (saveChoices.empty()) return std::nullopt;
-        auto choice = saveChoices.front();
-        saveChoices.pop_front();
-        return choice;
+        return nextOf(filesToSave);
+    }
+
+private:
+    template <class T>
+    static T nextOf(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+    // The next answer, or none (a cancelled box) once they run out.
+    template <class T>
+    static std::optional<T> nextOf(std::deque<T>& queue) {
+        if (queue.empty()) return std::nullopt;
+        return nextOf(queue, queue.front());
     }
 };
 

@@ -2,7 +2,8 @@
 // after every action against what must always hold: the list numbered 1 to
 // its count and never above 1001 frames, the cells in palette colours, a
 // saved list loading back equal, an exported script the console reads as
-// written.
+// written. Undoing every step returns the state before the first, and
+// redoing them all returns the end state.
 //
 // GLYPHANE_SESSION_ACTIONS sets the number of actions (default 4000), and
 // GLYPHANE_SESSION_SEED the first seed, for long runs:
@@ -90,6 +91,8 @@ class Session {
     void run(long actions) {
         for (long i = 0; i < actions && !::testing::Test::HasFailure(); ++i) {
             step_ = i;
+            if (!window_.history().canUndo())
+                beforeFirstStep_ = window_.snapshot();
             const Action& action = pickAction();
             recent_.push_back(action.name);
             if (recent_.size() > 12)
@@ -98,6 +101,17 @@ class Session {
             checkAtRest();
             app_.dialogs.messages.clear();
         }
+    }
+
+    // Undoes every step, then redoes them all. The history must hold every
+    // step the session made, so sessions shorter than its bound.
+    void undoAllThenRedoAll() {
+        const EditorSnapshot end = window_.snapshot();
+        const size_t steps = window_.history().undoSteps();
+        while (window_.history().canUndo()) window_.mnuundo_Click();
+        EXPECT_EQ(window_.snapshot(), beforeFirstStep_) << "undoing all " << steps << " steps";
+        while (window_.history().canRedo()) window_.mnuredo_Click();
+        EXPECT_EQ(window_.snapshot(), end) << "redoing all " << steps << " steps";
     }
 
     // Where a failed run stopped: the action's number and the last actions.
@@ -293,6 +307,8 @@ class Session {
         if (chance(50))
             name += kFramesetExtension;
         window_.mnufilesave_Click();
+        // The panel takes the focus: leaving a time field below 3 says so first.
+        app_.dialogs.messages.clear();
         window_.userEditsFileName(name);
         const FilesState before = FilesState::of(window_);
         const SavedList list = SavedList::of(window_);
@@ -364,6 +380,12 @@ class Session {
         EXPECT_EQ(gameKeyName(window_.state().bindKey), window_.state().bindKey);
     }
     void closePanel() { window_.cmdcancel_Click(); }
+    void undo() { window_.mnuundo_Click(); }
+    void redo() { window_.mnuredo_Click(); }
+    void deleteSelected() {
+        window_.focusMovedTo(Control::lstframes);
+        window_.mnudeleteselected_Click();
+    }
 
     // ---- Checks ----------------------------------------------------------
     void checkScript(const std::vector<std::string>& lines) {
@@ -399,6 +421,7 @@ class Session {
         ASSERT_TRUE(isPaletteIndex(w.state().colpreview));
         ASSERT_GE(w.state().cursorCell, 0);
         ASSERT_LT(w.state().cursorCell, kCellCount);
+        ASSERT_LE(w.history().undoSteps() + w.history().redoSteps(), 2 * EditHistory::kMaxSteps);
     }
 
     static constexpr Action kActions[] = {
@@ -426,6 +449,9 @@ class Session {
         {"export", 2, &Session::exportScript},
         {"change the bind", 1, &Session::changeBind},
         {"close the panel", 1, &Session::closePanel},
+        {"undo", 4, &Session::undo},
+        {"redo", 2, &Session::redo},
+        {"delete the selected frames", 1, &Session::deleteSelected},
     };
 
     std::mt19937_64 rng_;
@@ -434,6 +460,7 @@ class Session {
     StartedWindow app_;
     MainWindow& window_ = app_.window;
     std::map<std::string, SavedList> saved_;
+    EditorSnapshot beforeFirstStep_;
     long step_ = 0;
     std::deque<const char*> recent_;
 };
@@ -447,6 +474,19 @@ TEST(RandomSession, KeepsEveryInvariantAfterEveryAction) {
         const std::uint64_t seed = firstSeed + s;
         Session session(seed);
         session.run(actions / kSessions);
+        if (HasFailure())
+            ADD_FAILURE() << "seed " << seed << ", " << session.trail();
+    }
+}
+
+TEST(RandomSession, UndoingEveryStepReturnsTheStartAndRedoingThemTheEnd) {
+    constexpr long kActions = 400;  // fewer steps than the history keeps
+    const auto firstSeed =
+        static_cast<std::uint64_t>(environmentNumber("GLYPHANE_SESSION_SEED", 1));
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + 6 && !HasFailure(); ++seed) {
+        Session session(seed);
+        session.run(kActions);
+        session.undoAllThenRedoAll();
         if (HasFailure())
             ADD_FAILURE() << "seed " << seed << ", " << session.trail();
     }

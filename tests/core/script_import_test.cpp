@@ -153,6 +153,17 @@ TEST_F(ImportScriptTest, ImportsTheGoldenScript) {
     EXPECT_EQ(app.times(), (std::vector<double>{50, 50, 12.5}));
 }
 
+TEST_F(ImportScriptTest, IsOneUndoStepAndLeavesUnsavedWork) {
+    app.makeFrames({"old"}, {20});
+    const std::vector<std::string> before = window.state().frames.entries();
+    window.importScript(testData("script_three_frames.cfg"));
+    EXPECT_TRUE(window.hasUnsavedChanges());
+    EXPECT_EQ(window.undoMenuText(), "Undo Import Script");
+    window.mnuundo_Click();
+    EXPECT_EQ(window.state().frames.entries(), before);
+    EXPECT_EQ(app.times(), (std::vector<double>{20}));
+}
+
 TEST_F(ImportScriptTest, ListsTheLinesLeftOutInOneMessage) {
     window.importScript(
         writeScript("set name a;wait 5\r\necho hi\r\nset name b\r\nbind x +attack\r\n"));

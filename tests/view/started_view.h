@@ -32,14 +32,16 @@ class RecordingProcess : public Process {
     void exitNow() override { ++exits; }
 };
 
-// Presses OK on every message box that opens, recording its text, and
-// cancels any other modal box unless `answerDialog` is set to answer it.
-// `whileOpen` runs with a message box still open, just before it is closed.
+// Presses OK on every message box that opens (`choice` on a question, or
+// Replace), recording its text, and cancels any other modal box unless
+// `answerDialog` is set to answer it. `whileOpen` runs with a message box
+// still open, just before it is closed.
 class BoxAnswerer {
   public:
     QStringList texts;
     std::function<void(QMessageBox&)> whileOpen;
     std::function<void(QDialog&)> answerDialog;
+    QMessageBox::StandardButton choice = QMessageBox::Discard;
 
     BoxAnswerer() {
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -61,7 +63,12 @@ class BoxAnswerer {
         texts << box->text();
         if (whileOpen)
             whileOpen(*box);
-        box->button(QMessageBox::Ok)->click();
+        for (const auto button : {QMessageBox::Ok, choice, QMessageBox::Yes}) {
+            if (box->button(button)) {
+                box->button(button)->click();
+                break;
+            }
+        }
         answering_ = false;
     }
 

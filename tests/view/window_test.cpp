@@ -183,10 +183,16 @@ void WindowTest::menusHoldTheirEntries() {
     QCOMPARE(captionOf("mnuclearlist"), QString("&Clear List"));
     QCOMPARE(captionOf("mnufileload"), QString("&Load Frameset"));
     QCOMPARE(captionOf("mnufilesave"), QString("&Save Frameset"));
+    QCOMPARE(captionOf("mnufilesaveas"), QString("Save Frameset &As\u2026"));
     QCOMPARE(captionOf("mnufileexport"), QString("&Export Script"));
-    QCOMPARE(captionOf("mnuimportscript"), QString("&Import Script..."));
+    QCOMPARE(captionOf("mnuimportscript"), QString("&Import Script\u2026"));
+    QCOMPARE(captionOf("mnuexit"), QString("E&xit"));
+    QCOMPARE(captionOf("mnuundo"), QString("&Undo"));
+    QCOMPARE(captionOf("mnuredo"), QString("&Redo"));
+    QCOMPARE(captionOf("mnudeleteselected"), QString("&Delete Selected Frames\tDel"));
     QCOMPARE(captionOf("mnuchangebind"), QString("Change &Bind"));
     QCOMPARE(started.view->findChild<QMenu*>("mnufile")->title(), QString("&File"));
+    QCOMPARE(started.view->findChild<QMenu*>("mnuedit")->title(), QString("&Edit"));
     QCOMPARE(started.view->findChild<QMenu*>("mnuoptions")->title(), QString("&Options"));
 }
 

@@ -1,0 +1,49 @@
+#include "app/edit_history.h"
+
+#include <utility>
+
+namespace gly {
+
+size_t EditorSnapshot::bytes() const {
+    size_t total = sizeof(*this) + name.capacity() + time.capacity() +
+                   frames.entries.capacity() * sizeof(std::string) +
+                   frames.selected.capacity() / 8 + frames.times.capacity() * sizeof(TimeSlot);
+    for (const std::string& entry : frames.entries) total += entry.capacity();
+    return total;
+}
+
+void EditHistory::record(const std::string& name, EditorSnapshot before, const std::string& run) {
+    redo_.clear();
+    if (!run.empty() && run == openRun_ && !undo_.empty())
+        return;
+    openRun_ = run;
+    undo_.push_back({name, std::move(before)});
+    if (undo_.size() > kMaxSteps)
+        undo_.pop_front();
+}
+
+EditorSnapshot EditHistory::undo(EditorSnapshot present) {
+    closeRun();
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back({step.name, std::move(present)});
+    return std::move(step.state);
+}
+
+EditorSnapshot EditHistory::redo(EditorSnapshot present) {
+    closeRun();
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back({step.name, std::move(present)});
+    return std::move(step.state);
+}
+
+size_t EditHistory::bytes() const {
+    size_t total = sizeof(*this);
+    for (const auto* steps : {&undo_, &redo_}) {
+        for (const Step& step : *steps) total += step.name.capacity() + step.state.bytes();
+    }
+    return total;
+}
+
+}  // namespace gly

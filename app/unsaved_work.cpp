@@ -1,0 +1,92 @@
+// Unsaved work: what was last saved or loaded, the caption's mark, the
+// question before changes are lost, saving straight to the frameset's file,
+// and quitting.
+
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "files/frameset.h"
+
+namespace gly {
+namespace {
+
+const std::string kUnsavedMark = " *";
+
+// The slots a save writes: 0 to N.
+std::span<const TimeSlot> savedSlots(const FrameList& frames) {
+    return std::span(frames.times()).first(std::min(frames.count() + 1, kMaxFrames));
+}
+
+}  // namespace
+
+void MainWindow::markSaved(const std::filesystem::path& file) {
+    framesetFile_ = file;
+    savedEntries_ = frames.entries();
+    const auto slots = savedSlots(frames);
+    savedTimes_.assign(slots.begin(), slots.end());
+}
+
+// A list never saved holds unsaved work while it has frames.
+bool MainWindow::hasUnsavedChanges() const {
+    if (framesetFile_.empty())
+        return frameCount() > 0;
+    return frames.entries() != savedEntries_ || !std::ranges::equal(savedSlots(frames), savedTimes_);
+}
+
+std::string MainWindow::windowCaption() const {
+    return hasUnsavedChanges() ? caption + kUnsavedMark : caption;
+}
+
+std::string MainWindow::framesetName() const {
+    return framesetFile_.empty() ? kUntitled : framesetFile_.filename().string();
+}
+
+bool MainWindow::saveToFile(const std::filesystem::path& file) {
+    if (const Done saved = SaveFrameset(file, frames.entries(), frames.times()); !saved) {
+        dialogs().message(saved.reason());
+        return false;
+    }
+    markSaved(file);
+    return true;
+}
+
+bool MainWindow::unsavedChangesSettled(AfterSave then) {
+    if (!hasUnsavedChanges())
+        return true;
+    switch (dialogs().askToSave("Save changes to " + framesetName() + "?")) {
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            return false;
+        case SaveChoice::Save:
+            break;
+    }
+    if (!framesetFile_.empty())
+        return saveToFile(framesetFile_);
+    mnufilesave_Click();
+    afterSave_ = then;
+    return false;
+}
+
+void MainWindow::continueAfterSave(AfterSave then) {
+    switch (then) {
+        case AfterSave::Load: mnufileload_Click(); break;
+        case AfterSave::Clear: clearList(); break;
+        case AfterSave::Quit: programEnded = true; break;
+        case AfterSave::Nothing: break;
+    }
+}
+
+void MainWindow::mnufilesavedirect_Click() {
+    if (framesetFile_.empty())
+        mnufilesave_Click();
+    else
+        saveToFile(framesetFile_);
+}
+
+void MainWindow::mnuexit_Click() {
+    if (unsavedChangesSettled(AfterSave::Quit))
+        programEnded = true;
+}
+
+}  // namespace gly

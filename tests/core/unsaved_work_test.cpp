@@ -1,0 +1,148 @@
+// Unsaved work: the caption's mark, the question before Clear List, Load
+// Frameset and quitting, saving straight to the frameset's file, and the
+// question before saving over another file.
+
+#include <gtest/gtest.h>
+
+#include "files_fixture.h"
+
+namespace gly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class UnsavedWork : public ::testing::Test {
+protected:
+    void SetUp() override { app.makeFrames({"a", "b"}, {10, 20}); }
+    // Saves through the file panel under `name`.
+    void saveAs(const std::string& name) {
+        w.mnufilesave_Click();
+        panelSave(name);
+    }
+    void panelSave(const std::string& name) {
+        w.userEditsFileName(name);
+        w.cmdopen_Click();
+    }
+    fs::path file(const std::string& name) const { return app.folder.path() / name; }
+
+    StartedWindow app;
+    MainWindow& w = app.window;
+    FakeDialogs& dialogs = app.dialogs;
+};
+
+TEST_F(UnsavedWork, TheCaptionIsMarkedUntilSavedOrLoaded) {
+    StartedWindow fresh;
+    EXPECT_FALSE(fresh.window.hasUnsavedChanges());
+    EXPECT_EQ(fresh.window.windowCaption(), kTitlePrefix + "Untitled");
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "Untitled *");
+    saveAs("one");
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "one.gly");
+    w.userClicksFrame(0);
+    w.userEditsTime("70");
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "one.gly *");
+    w.mnuundo_Click();
+    EXPECT_FALSE(w.hasUnsavedChanges()) << "undone back to what was saved";
+    w.cmdAddframe_Click();
+    w.mnufileload_Click();
+    w.userEditsFileName("one.gly");
+    w.cmdopen_Click();
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    EXPECT_EQ(dialogs.questions, (Names{"Save changes to one.gly?"}));
+}
+
+TEST_F(UnsavedWork, ClearListAsksFirst) {
+    dialogs.saveChoices = {SaveChoice::Cancel, SaveChoice::Discard};
+    w.mnuclearlist_Click();
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    w.mnuclearlist_Click();
+    EXPECT_EQ(app.names(), Names{});
+    EXPECT_EQ(dialogs.questions, (Names{"Save changes to Untitled?", "Save changes to Untitled?"}));
+    w.mnuclearlist_Click();
+    EXPECT_EQ(dialogs.questions.size(), 2u) << "nothing left to lose";
+}
+
+TEST_F(UnsavedWork, SavingAnUntitledListGoesThroughThePanelAndThenClears) {
+    dialogs.saveChoices = {SaveChoice::Save};
+    w.mnuclearlist_Click();
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    EXPECT_EQ(w.state().windowWidth, kWideWidth);
+    EXPECT_EQ(w.state().filePanel.cmdopenCaption, "Save");
+    panelSave("kept");
+    EXPECT_EQ(app.names(), Names{});
+    EXPECT_NE(fileBytes(file("kept.gly")).find(":- b"), std::string::npos);
+    EXPECT_EQ(w.undoMenuText(), "Undo Clear List");
+}
+
+TEST_F(UnsavedWork, CancellingThePanelForgetsWhatWasToFollow) {
+    dialogs.saveChoices = {SaveChoice::Save};
+    w.mnuexit_Click();
+    w.cmdcancel_Click();
+    w.mnufilesave_Click();
+    panelSave("later");
+    EXPECT_FALSE(w.state().programEnded);
+}
+
+TEST_F(UnsavedWork, LoadSavesStraightToTheFramesetsFileThenOpensThePanel) {
+    saveAs("one");
+    w.userClicksFrame(0);
+    w.userEditsName("changed");
+    dialogs.saveChoices = {SaveChoice::Save};
+    w.mnufileload_Click();
+    EXPECT_NE(fileBytes(file("one.gly")).find("changed"), std::string::npos);
+    EXPECT_EQ(w.state().filePanel.cmdopenCaption, "Open");
+    EXPECT_EQ(w.state().windowWidth, kWideWidth);
+}
+
+TEST_F(UnsavedWork, QuittingAsksOnlyWhenSomethingWouldBeLost) {
+    dialogs.saveChoices = {SaveChoice::Cancel};
+    w.mnuexit_Click();
+    EXPECT_FALSE(w.state().programEnded);
+    dialogs.saveChoices = {SaveChoice::Save};
+    w.mnuexit_Click();  // through the panel first
+    EXPECT_FALSE(w.state().programEnded);
+    panelSave("last");
+    EXPECT_TRUE(w.state().programEnded);
+    StartedWindow fresh;
+    fresh.window.mnuexit_Click();
+    EXPECT_TRUE(fresh.window.state().programEnded);
+    EXPECT_TRUE(fresh.dialogs.questions.empty());
+}
+
+TEST_F(UnsavedWork, SaveGoesStraightToTheFramesetsFileOnceItHasOne) {
+    w.mnufilesavedirect_Click();
+    EXPECT_EQ(w.state().windowWidth, kWideWidth) << "no file yet: the panel";
+    panelSave("one");
+    w.userClicksFrame(1);
+    w.userEditsName("new");
+    w.mnufilesavedirect_Click();
+    EXPECT_EQ(w.state().windowWidth, kNarrowWidth);
+    EXPECT_NE(fileBytes(file("one.gly")).find("new"), std::string::npos);
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(UnsavedWork, SavingOverAnotherFileAsksFirst) {
+    writeBytes(file("other.gly"), "old");
+    dialogs.replaceAnswers = {false};
+    saveAs("other");
+    EXPECT_EQ(dialogs.questions, (Names{"other.gly already exists. Replace it?"}));
+    EXPECT_EQ(fileBytes(file("other.gly")), "old");
+    EXPECT_EQ(w.state().windowWidth, kWideWidth) << "the panel stays open";
+    EXPECT_TRUE(w.hasUnsavedChanges());
+    w.cmdopen_Click();
+    EXPECT_NE(fileBytes(file("other.gly")), "old");
+    saveAs("other");
+    EXPECT_EQ(dialogs.questions.size(), 2u) << "the frameset's own file is saved without asking";
+}
+
+TEST_F(UnsavedWork, AFailedSaveKeepsTheChangesUnsaved) {
+    fs::create_directories(file("folder.gly"));
+    saveAs("folder");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.hasUnsavedChanges());
+    EXPECT_TRUE(w.framesetFile().empty());
+}
+
+}  // namespace
+}  // namespace gly::testing

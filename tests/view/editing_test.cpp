@@ -1,0 +1,198 @@
+// Undo and redo, Delete Selected Frames, the unsaved-changes mark and
+// question, and the file panel's keys, driven by key and mouse events.
+
+#include <QAction>
+#include <QMenu>
+
+#include "started_view.h"
+
+using gly::testing::StartedView;
+
+namespace {
+
+QStringList rows(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+// Keys pressed in the window, made active again after a box.
+void pressKeys(StartedView& started, const QKeySequence& keys) {
+    started.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(started.view.get()));
+    QTest::keySequence(started.view.get(), keys);
+}
+
+// Whether the window is wide enough to show the file panel.
+bool panelShown(const StartedView& started) {
+    return started.view->width() > gly::kNarrowWidth / gly::kTwipsPerPixel;
+}
+
+}  // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void undoAndRedoFollowTheKeysAndNameTheStep();
+    void deleteKeyInTheListRemovesTheSelectedFrames();
+    void captionMarksUnsavedChangesUntilSaved();
+    void closingWithUnsavedChangesAsksFirst();
+    void filePanelTakesEnterEscapeAndDoubleClicks();
+    void savingOverAnotherFileAsksFirst();
+    void listDrawsGameColoursUntilCodesAreShown();
+    void loopPreviewRunsUntilEscape();
+    void controlsSayWhatTheyDo();
+};
+
+void EditingTest::undoAndRedoFollowTheKeysAndNameTheStep() {
+    StartedView started;
+    auto* undo = started.view->findChild<QAction*>("mnuundo");
+    QVERIFY(!undo->isEnabled());
+    started.addFrames({"Tom"}, {"60"});
+    started.click("cmdcopy");
+    QCOMPARE(undo->text(), QString("&Undo Copy frame 1"));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(rows(started.list()), QStringList{" 1  :- Tom"});
+    // Typing into the time field was one step, and so was the name.
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 50"));
+    QCOMPARE(undo->text(), QString("&Undo Typing"));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(rows(started.list()), QStringList{" 1  :- "});
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(rows(started.list()), QStringList{" 1  :- Tom"});
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString("60"));
+    QCOMPARE(started.view->findChild<QAction*>("mnuredo")->text(), QString("&Redo Copy frame 1"));
+}
+
+void EditingTest::deleteKeyInTheListRemovesTheSelectedFrames() {
+    StartedView started;
+    started.addFrames({"a", "b", "c", "d"}, {"10", "20", "30", "40"});
+    QWidget* rowsArea = started.list()->viewport();
+    QTest::mouseClick(rowsArea, Qt::LeftButton, {}, started.rowCentre(1));
+    QTest::mouseClick(rowsArea, Qt::LeftButton, Qt::ControlModifier, started.rowCentre(3));
+    QTest::keyClick(started.list(), Qt::Key_Delete);
+    QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- c"}));
+    // In a text box the key deletes a character, as ever.
+    started.typeInto("txtNamestring", "xy");
+    QTest::keyClick(started.find<QLineEdit>("txtNamestring"), Qt::Key_Home);
+    QTest::keyClick(started.find<QLineEdit>("txtNamestring"), Qt::Key_Delete);
+    QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- y"}));
+}
+
+void EditingTest::captionMarksUnsavedChangesUntilSaved() {
+    StartedView started;
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled"));
+    started.click("cmdAddframe");
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled *"));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTRY_VERIFY(started.find<QLineEdit>("txtfilename")->hasFocus());
+    QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "first");
+    QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - first.gly"));
+    started.typeInto("txttime", "70");
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - first.gly *"));
+    // Ctrl+S now saves straight to the file.
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - first.gly"));
+    QVERIFY(!panelShown(started));
+}
+
+void EditingTest::closingWithUnsavedChangesAsksFirst() {
+    StartedView started;
+    started.click("cmdAddframe");
+    started.boxes.choice = QMessageBox::Cancel;
+    started.view->close();
+    QCOMPARE(started.boxes.texts, QStringList{"Save changes to Untitled?"});
+    QVERIFY(started.view->isVisible());
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(started.boxes.texts.size(), 2);
+    QVERIFY(started.view->isVisible());
+    started.boxes.choice = QMessageBox::Discard;
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTRY_VERIFY(!started.view->isVisible());
+}
+
+void EditingTest::filePanelTakesEnterEscapeAndDoubleClicks() {
+    StartedView started;
+    started.addFrames({"one"}, {"10"});
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    auto* fileName = started.find<QLineEdit>("txtfilename");
+    QTRY_VERIFY(fileName->hasFocus());
+    QTest::keyClick(fileName, Qt::Key_Escape);
+    QVERIFY(!panelShown(started));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QTest::keyClicks(fileName, "kept");
+    QTest::keyClick(fileName, Qt::Key_Return);
+    QVERIFY(QFile::exists(started.folder.filePath("kept.gly")));
+    started.click("cmdAddframe");
+    started.boxes.choice = QMessageBox::Discard;
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(started.boxes.texts, QStringList{"Save changes to kept.gly?"});
+    auto* files = started.find<QListWidget>("File1");
+    QCOMPARE(files->count(), 1);
+    const QPoint row = files->visualItemRect(files->item(0)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(rows(started.list()), QStringList{" 1  :- one"});
+    QVERIFY(!panelShown(started));
+}
+
+void EditingTest::savingOverAnotherFileAsksFirst() {
+    StartedView started;
+    started.addFrames({"one"}, {"10"});
+    QFile other(started.folder.filePath("other.gly"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("old");
+    other.close();
+    started.boxes.choice = QMessageBox::Cancel;
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "other");
+    QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
+    QCOMPARE(started.boxes.texts, QStringList{"other.gly already exists. Replace it?"});
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("old"));
+}
+
+void EditingTest::listDrawsGameColoursUntilCodesAreShown() {
+    StartedView started;
+    started.click("cmdAddframe");
+    QListWidgetItem* row = started.list()->item(0);
+    QVERIFY2(!row->data(Qt::DecorationRole).isValid(), "no mark on a frame just added");
+    started.typeInto("txtNamestring", "^1ab^");
+    row = started.list()->item(0);
+    QVERIFY(row->data(Qt::DecorationRole).isValid());
+    QCOMPARE(row->data(Qt::UserRole).toList().size(), 2);  // the number, then "ab" in red
+    QCOMPARE(row->data(Qt::UserRole).toList()[1].toStringList(), (QStringList{"ab", "0"}));
+    started.view->findChild<QAction*>("mnushowcodes")->trigger();
+    QVERIFY(started.view->findChild<QAction*>("mnushowcodes")->isChecked());
+    QVERIFY(started.list()->item(0)->data(Qt::UserRole).toList().isEmpty());
+    QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1ab^"));
+}
+
+void EditingTest::loopPreviewRunsUntilEscape() {
+    StartedView started;
+    started.addFrames({"a", "b"}, {"3", "3"});
+    started.view->findChild<QAction*>("mnuloop")->trigger();
+    started.click("cmdplay");
+    auto* add = started.find<QPushButton>("cmdAddframe");
+    QVERIFY(!add->isEnabled());
+    QTest::qWait(100);  // several rounds of 15 ms frames
+    QVERIFY(started.core.loopPlaying());
+    pressKeys(started, QKeySequence(Qt::Key_Escape));
+    QVERIFY(!started.core.loopPlaying());
+    QVERIFY(add->isEnabled());
+}
+
+void EditingTest::controlsSayWhatTheyDo() {
+    StartedView started;
+    for (const char* name : {"cmdAddframe", "Command1", "txttime", "lstframes", "Picture1",
+                             "picolor_0", "cmdopen", "cmdcancel", "cmdplay"}) {
+        QVERIFY2(!started.find(name)->toolTip().isEmpty(), name);
+    }
+    QVERIFY(started.find("cmdcancel")->toolTip().contains("Escape"));
+}
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
