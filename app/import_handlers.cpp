@@ -34,7 +34,7 @@ void MainWindow::mnuimportscript_Click() {
 }
 
 void MainWindow::importScript(const std::filesystem::path& file) {
-    const Outcome<ImportedScript> read = importNameScript(file, gameProfile().comments);
+    const Outcome<ImportedScript> read = importNameScript(file, gameProfile());
     if (!read) {
         dialogs().message(read.reason());
         return;

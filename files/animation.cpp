@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/main_window.h"
+#include "name/cell_layout.h"
+
 namespace gly {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-// The cells' place over the scoreboard picture (in twips, as the window
-// lays them out) and the row's top in that picture (in pixels).
-constexpr int kFirstCellLeft = 315;
-constexpr int kCellStep = 180;
-constexpr int kCellTop = 765;
-constexpr int kCellSide = 285;
-constexpr int kFirstCellWidth = 240;
-constexpr int kRowTopInPicture = 49;
+constexpr int kRowTopInPicture = 49;  // pixels
 
 constexpr std::uint32_t kRgbMask = 0xFFFFFF;
 
@@ -87,10 +82,9 @@ IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
 }  // namespace
 
 CellBox cellBox(int cell) {
-    const int width = cell == 0 ? kFirstCellWidth : kCellSide;
-    return {(kFirstCellLeft + kCellStep * cell) / kTwipsPerPixel,
-            kCellTop / kTwipsPerPixel - kRowTopInPicture, width / kTwipsPerPixel,
-            kCellSide / kTwipsPerPixel};
+    const TwipsBox place = cellPlace(cell);
+    return {place.left / kTwipsPerPixel, place.top / kTwipsPerPixel - kRowTopInPicture,
+            place.width / kTwipsPerPixel, place.height / kTwipsPerPixel};
 }
 
 std::vector<Rgb> animationColours() {

@@ -73,14 +73,19 @@ std::vector<Finding> nameFindings(const std::vector<std::string>& entries, const
     std::map<GameNameRule, std::vector<int>> framesByRule;
     std::vector<int> emptied;
     std::vector<int> shortened;
+    std::vector<int> unsafeDropped;
     changedFrames = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string name = FrameEntryToName(entries[i]);
         const GameNameCheck check = checkGameName(name, game.names);
         const std::string set = nameTheGameSets(name, game);
         const int number = static_cast<int>(i) + 1;
-        if (set != name)
-            (set.empty() ? emptied : shortened).push_back(number);
+        if (set.empty() && !name.empty())
+            emptied.push_back(number);
+        else if (game.set.dropsUnsafe && set + " unsafe" == name)
+            unsafeDropped.push_back(number);
+        else if (set != name)
+            shortened.push_back(number);
         if (!check.changed() && set == name)
             continue;
         ++changedFrames;
@@ -99,6 +104,8 @@ std::vector<Finding> nameFindings(const std::vector<std::string>& entries, const
             {"the game's set command drops the words of a name past its "
              "254th byte",
              shortened});
+    if (!unsafeDropped.empty())
+        findings.push_back({"the game's set command drops a last word \"unsafe\"", unsafeDropped});
     return findings;
 }
 

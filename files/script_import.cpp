@@ -48,14 +48,14 @@ bool bindsAScript(const std::vector<std::string>& words) {
     return !bound.empty() && lowerCase(bound[0]) == "exec";
 }
 
-Command commandOf(std::string_view text) {
+Command commandOf(std::string_view text, SetCommandRules set) {
     const std::vector<std::string> words = consoleWords(text);
     if (words.empty())
         return {};
     const std::string verb = lowerCase(words[0]);
     const bool namesTheName = words.size() >= 2 && lowerCase(words[1]) == "name";
     if ((verb == "set" || verb == "seta") && namesTheName && words.size() >= 3)
-        return {CommandKind::Name, setCommandValue(words), 0};
+        return {CommandKind::Name, setCommandValue(words, set), 0};
     // A variable typed as a command takes its first word as the new value.
     if (verb == "name" && words.size() >= 2)
         return {CommandKind::Name, words[1], 0};
@@ -81,7 +81,7 @@ std::string shortened(const std::string& text) {
 
 }  // namespace
 
-ImportedScript readNameScript(std::string_view text, ConsoleComments comments) {
+ImportedScript readNameScript(std::string_view text, const GameProfile& game) {
     ImportedScript script;
     const std::vector<std::string_view> lines = linesOf(text);
     size_t offset = 0;
@@ -90,8 +90,8 @@ ImportedScript readNameScript(std::string_view text, ConsoleComments comments) {
         if (script.unread.empty() || script.unread.back().number != line)
             script.unread.push_back({line, std::string(lines[line - 1])});
     };
-    for (const std::string& commandText : consoleCommands(text, comments)) {
-        const Command command = commandOf(commandText);
+    for (const std::string& commandText : consoleCommands(text, game.comments)) {
+        const Command command = commandOf(commandText, game.set);
         switch (command.kind) {
             case CommandKind::Name:
                 script.names.push_back(command.name);
@@ -118,13 +118,13 @@ ImportedScript readNameScript(std::string_view text, ConsoleComments comments) {
 }
 
 Outcome<ImportedScript> importNameScript(const std::filesystem::path& file,
-                                         ConsoleComments comments) {
+                                         const GameProfile& game) {
     const Outcome<Lines> read = readLines(file);
     if (!read)
         return Failure{read.reason()};
     std::string text;
     for (const std::string& line : *read) text += line + "\n";
-    return readNameScript(text, comments);
+    return readNameScript(text, game);
 }
 
 std::string unreadLinesMessage(const std::string& fileName, const std::vector<ScriptLine>& unread) {

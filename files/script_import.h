@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/game_console.h"
+#include "files/game_profile.h"
 #include "files/outcome.h"
 
 namespace gly {
@@ -35,13 +35,14 @@ struct ImportedScript {
 // Names are set by "set name", "seta name" or "name" (letter case ignored),
 // quoted or not; "wait N" adds N (1 without a number) to the last name's
 // time. Comments and blank lines run nothing. A bind that runs a script is
-// the script's own replay key and is passed over.
-ImportedScript readNameScript(std::string_view text, ConsoleComments comments);
+// the script's own replay key and is passed over. Commands are cut, and
+// "set" joins its words, by the game's rules.
+ImportedScript readNameScript(std::string_view text, const GameProfile& game);
 
 // The script file read and its names taken; a failure names the file and the
 // system's reason.
 Outcome<ImportedScript> importNameScript(const std::filesystem::path& file,
-                                         ConsoleComments comments);
+                                         const GameProfile& game);
 
 // The message on lines left out, each with its number and text; empty when
 // there are none.

@@ -134,16 +134,29 @@ std::string folderOf(const std::string& file) {
     return file.substr(0, file.rfind(kPathSeparator) + 1);
 }
 
-std::optional<Outcome<std::string>> readSettings(const fs::path& workingFolder) {
-    if (!listsExactName(workingFolder, kSettingsFileName))
+namespace {
+
+// The first line of the program's own file `name` in the working folder
+// (none for an empty file); nothing when no file has exactly that name.
+std::optional<Outcome<Lines>> readOwnFile(const fs::path& workingFolder, const std::string& name) {
+    if (!listsExactName(workingFolder, name))
         return std::nullopt;
-    const fs::path file = workingFolder / kSettingsFileName;
-    const Outcome<Lines> read = readFirstLine(file);
+    return readFirstLine(workingFolder / name);
+}
+
+}  // namespace
+
+std::optional<Outcome<std::string>> readSettings(const fs::path& workingFolder) {
+    const auto read = readOwnFile(workingFolder, kSettingsFileName);
     if (!read)
-        return Failure{read.reason()};
-    if (read->empty())
-        return Failure{"The settings file " + file.string() + " is empty."};
-    return read->front();
+        return std::nullopt;
+    if (!*read)
+        return Failure{read->reason()};
+    if ((*read)->empty()) {
+        return Failure{"The settings file " + (workingFolder / kSettingsFileName).string() +
+                       " is empty."};
+    }
+    return (*read)->front();
 }
 
 Done saveSettings(const fs::path& workingFolder, const std::string& gameDir) {
@@ -151,19 +164,18 @@ Done saveSettings(const fs::path& workingFolder, const std::string& gameDir) {
 }
 
 std::optional<Outcome<GameId>> readGameChoice(const fs::path& workingFolder) {
-    if (!listsExactName(workingFolder, kGameChoiceFileName))
-        return std::nullopt;
-    const fs::path file = workingFolder / kGameChoiceFileName;
-    const Outcome<Lines> read = readFirstLine(file);
+    const auto read = readOwnFile(workingFolder, kGameChoiceFileName);
     if (!read)
-        return Failure{read.reason()};
-    const std::string key = read->empty() ? std::string() : read->front();
+        return std::nullopt;
+    if (!*read)
+        return Failure{read->reason()};
+    const std::string key = (*read)->empty() ? std::string() : (*read)->front();
     for (const GameProfile& game : gameProfiles()) {
         if (game.key == key)
             return game.id;
     }
-    return Failure{"The file " + file.string() + " names no game Glyphane knows (\"" + key +
-                   "\")."};
+    return Failure{"The file " + (workingFolder / kGameChoiceFileName).string() +
+                   " names no game Glyphane knows (\"" + key + "\")."};
 }
 
 Done saveGameChoice(const fs::path& workingFolder, GameId game) {

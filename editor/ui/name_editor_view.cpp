@@ -2,20 +2,9 @@
 
 #include "app/ui/layout.h"
 #include "app/ui/widget_sync.h"
+#include "name/cell_layout.h"
 
 namespace gly {
-namespace {
-
-// Cell i lies at 315 + 180 i twips; the first cell is narrower, so that
-// neighbouring cells overlap alike.
-constexpr int kCellLeft = 315;
-constexpr int kCellStep = 180;
-constexpr int kCellTop = 765;
-constexpr int kCellWidth = 285;
-constexpr int kFirstCellWidth = 240;
-constexpr int kCellHeight = 285;
-
-}  // namespace
 
 NameEditorView::NameEditorView(ViewContext context, QWidget* container)
     : QObject(container), context_(context), picture_(new ScoreboardPicture(container)) {
@@ -27,8 +16,8 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
 
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new CellLabel(i, picture_);
-        placeAt(cell, kCellLeft + kCellStep * i, kCellTop, i == 0 ? kFirstCellWidth : kCellWidth,
-                kCellHeight);
+        const TwipsBox place = cellPlace(i);
+        placeAt(cell, place.left, place.top, place.width, place.height);
         context_.focus.trackPart(cell, Control::Picture1);
         connect(cell, &CellLabel::clicked, this, [this](int index) {
             context_.runner.run([this, index] { context_.core.Label6_Click(index); });

@@ -112,6 +112,17 @@ TEST(GameProfiles, TheExportSummaryFollowsTheGame) {
               "\nThe script was written as it is.");
 }
 
+TEST(GameProfiles, TheSummaryNamesTheUnsafeWordEnemyTerritoryDrops) {
+    const std::vector<TimeSlot> times = {50};
+    const auto entries = entriesOf({"my unsafe"});
+    EXPECT_FALSE(exportCheckSummary(entries, times, 100, gameProfile(GameId::Rtcw)));
+    const auto et = exportCheckSummary(entries, times, 100, gameProfile(GameId::EnemyTerritory));
+    ASSERT_TRUE(et);
+    EXPECT_NE(et->find("- the game's set command drops a last word \"unsafe\" (frame 1)"),
+              std::string::npos)
+        << *et;
+}
+
 TEST(GameProfiles, TheLongestLineIsRefusedInEveryGame) {
     const auto entries = entriesOf({std::string(1020, 'a')});
     const std::vector<TimeSlot> times = {50};

@@ -19,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const GameProfile& kRtcw = defaultGameProfile();
+
 struct Frame {
     std::string name;
     double time;
@@ -74,29 +76,30 @@ TEST(ReadNameScript, TakesNamesAndTheirWaits) {
         {"say a;say b\r\n", {}, {{1, "say a;say b\r"}}},
     };
     for (const Case& c : cases) {
-        const ImportedScript script = readNameScript(c.script, ConsoleComments::Ignored);
+        const ImportedScript script = readNameScript(c.script, kRtcw);
         EXPECT_EQ(framesOf(script), c.frames) << c.script;
         EXPECT_EQ(script.unread, c.unread) << c.script;
     }
 }
 
-TEST(ReadNameScript, FollowsTheChosenConsoleCommentRules) {
-    const std::string script = "set name a // b;wait 5\n/*\nset name b\n*/ wait 2";
+TEST(ReadNameScript, FollowsTheChosenGamesConsole) {
+    const std::string script =
+        "set name a // b;wait 5\n/*\nset name b\n*/ wait 2\nset name my unsafe";
     // The original console cuts at ";" after "//" and runs the lines of a
-    // comment block; the later ones hide them.
-    const ImportedScript original = readNameScript(script, ConsoleComments::Ignored);
-    EXPECT_EQ(framesOf(original), (std::vector<Frame>{{"a", 5}, {"b", 0}}));
+    // comment block; the later ones hide them, and ET: Legacy's set drops a
+    // last word "unsafe".
+    const ImportedScript original = readNameScript(script, kRtcw);
+    EXPECT_EQ(framesOf(original), (std::vector<Frame>{{"a", 5}, {"b", 0}, {"my unsafe", 0}}));
     EXPECT_EQ(original.unread, (std::vector<ScriptLine>{{4, "*/ wait 2"}}));
-    const ImportedScript later = readNameScript(script, ConsoleComments::HideSeparators);
-    EXPECT_EQ(framesOf(later), (std::vector<Frame>{{"a", 2}}));
+    const ImportedScript later = readNameScript(script, gameProfile(GameId::EtLegacy));
+    EXPECT_EQ(framesOf(later), (std::vector<Frame>{{"a", 2}, {"my", 0}}));
     EXPECT_TRUE(later.unread.empty());
 }
 
 TEST(ReadNameScript, NumbersLinesPastLongCommands) {
     // A line past the console's 1023 bytes runs as two commands.
     const std::string longName(1100, 'x');
-    const ImportedScript script =
-        readNameScript("set name " + longName + "\nsay hi", ConsoleComments::Ignored);
+    const ImportedScript script = readNameScript("set name " + longName + "\nsay hi", kRtcw);
     ASSERT_EQ(script.unread.size(), 2U);
     EXPECT_EQ(script.unread[0].number, 1);
     EXPECT_EQ(script.unread[1], (ScriptLine{2, "say hi"}));

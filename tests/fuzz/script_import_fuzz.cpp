@@ -1,6 +1,6 @@
 // Name scripts of any bytes: the import accounts for every frame and names
-// only real lines, under either console's comment rules, and frames the
-// export can write come back from its script unchanged.
+// only real lines, by every game's console rules, and frames the export can
+// write come back from its script unchanged.
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +40,9 @@ void checkSound(const ImportedScript& script, const std::string& text) {
 
 // A name a frame entry keeps (no ":- " in it), the export writes and the
 // game's "set" keeps as it is.
-bool exportable(const std::string& name) {
+bool exportable(const std::string& name, const GameProfile& game) {
     return FrameEntryToName(MakeFrameEntry(1, name)) == name && fitsConsole(name) &&
-           setCommandValue(consoleWords("set name " + consoleName(name))) == name;
+           setCommandValue(consoleWords("set name " + consoleName(name)), game.set) == name;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -52,12 +52,12 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // The exportable frames, exported and imported again, come back the same.
-void checkRoundTrip(const ImportedScript& script) {
+void checkRoundTrip(const ImportedScript& script, const GameProfile& game) {
     std::vector<std::string> names;
     std::vector<std::string> entries;
     std::vector<TimeSlot> times;
     for (size_t i = 0; i < script.names.size() && entries.size() < kMaxFrames; ++i) {
-        if (!exportable(script.names[i]) || !std::isfinite(script.times[i]))
+        if (!exportable(script.names[i], game) || !std::isfinite(script.times[i]))
             continue;
         names.push_back(script.names[i]);
         entries.push_back(MakeFrameEntry(static_cast<int>(entries.size()) + 1, script.names[i]));
@@ -67,14 +67,12 @@ void checkRoundTrip(const ImportedScript& script) {
     if (std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.size() > kLongestConsoleCommand; }))
         return;
-    for (ConsoleComments comments : {ConsoleComments::Ignored, ConsoleComments::HideSeparators}) {
-        const ImportedScript again = readNameScript(joined(lines), comments);
-        require(again.names == names, "exported names import back");
-        require(again.unread.empty(), "an exported script leaves no line out");
-        for (size_t i = 0; i < times.size(); ++i) {
-            require(signedNumberText(again.times[i]) == signedNumberText(*times[i]),
-                    "exported times import back as written");
-        }
+    const ImportedScript again = readNameScript(joined(lines), game);
+    require(again.names == names, "exported names import back");
+    require(again.unread.empty(), "an exported script leaves no line out");
+    for (size_t i = 0; i < times.size(); ++i) {
+        require(signedNumberText(again.times[i]) == signedNumberText(*times[i]),
+                "exported times import back as written");
     }
 }
 
@@ -85,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     using namespace gly;
     using namespace gly::fuzzing;
     const std::string text = textOf(data, size);
-    for (ConsoleComments comments : {ConsoleComments::Ignored, ConsoleComments::HideSeparators}) {
-        const ImportedScript script = readNameScript(text, comments);
+    for (const GameProfile& game : gameProfiles()) {
+        const ImportedScript script = readNameScript(text, game);
         checkSound(script, text);
-        checkRoundTrip(script);
+        checkRoundTrip(script, game);
     }
     return 0;
 }
