@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
+#include "app/ui/text_edge.h"
 #include "effects/random_source.h"
 #include "files/ui/search_progress.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     gly::MainWindow core({dialogs, random, process, std::filesystem::current_path(), search});
     if (!core.Form_Load())
         return 0;
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        core.openGivenFrameset(gly::toFileSystemText(arguments[1]));
 
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);

@@ -125,6 +125,9 @@ public:
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
+    // A frameset given when the program starts (on its command line, as
+    // the system's "Open with" does): loaded as Load Frameset loads one.
+    void openGivenFrameset(const std::string& file);
 
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).
@@ -190,6 +193,9 @@ private:
     void refreshFilePanel();
     void saveFrameset();
     void loadFrameset();
+    // Takes the frames of the frameset in `path`, its file name in the
+    // caption; false, with the reason shown, when it cannot be loaded.
+    bool takeFramesetFrom(const std::filesystem::path& path, const std::string& name);
 
     Ports ports_;
     class NameChangeGuard;
