@@ -136,18 +136,28 @@ void MainWindow::saveFrameset() {
     continueAfterSave(then);
 }
 
-void MainWindow::loadFrameset() {
-    const std::string name = filePanel.txtfilename;
-    Outcome<Frameset> loaded = LoadFrameset(panelFilePath(filePanel, name));
+bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name) {
+    Outcome<Frameset> loaded = LoadFrameset(path);
     if (!loaded) {
         dialogs().message(loaded.reason());
-        return;
+        return false;
     }
     Frameset frameset = *std::move(loaded);
     takeFrames(std::move(frameset.entries), frameset.times);
-    markSaved(panelFilePath(filePanel, name));
-    cmdcancel_Click();
+    markSaved(path);
     caption = titlePrefix + name;
+    return true;
+}
+
+void MainWindow::loadFrameset() {
+    const std::string name = filePanel.txtfilename;
+    if (takeFramesetFrom(panelFilePath(filePanel, name), name))
+        cmdcancel_Click();
+}
+
+void MainWindow::openGivenFrameset(const std::string& file) {
+    const fs::path path = pathOf(file);
+    takeFramesetFrom(path, textOf(path.filename()));
 }
 
 void MainWindow::mnufileload_Click() {

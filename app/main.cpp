@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
+#include "app/ui/text_edge.h"
 #include "effects/random_source.h"
 #include "files/ui/gif_encoder.h"
 #include "files/ui/row_painter.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        core.openGivenFrameset(gly::toFileSystemText(arguments[1]));
 
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);

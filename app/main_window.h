@@ -208,6 +208,11 @@ public:
     // Start-up takes the game chosen last; none kept means RTCW 1.4.
     void LoadGameChoice();
 
+    // ---- Start-up with a frameset ---------------------------------------------
+    // A frameset given when the program starts (on its command line, as
+    // the system's "Open with" does): loaded as Load Frameset loads one.
+    void openGivenFrameset(const std::string& file);
+
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).
     // Runs the lost-focus handler of the control that had it, then the
@@ -289,6 +294,9 @@ private:
     void refreshFilePanel();
     void saveFrameset();
     void loadFrameset();
+    // Takes the frames of the frameset in `path`, its file name in the
+    // caption; false, with the reason shown, when it cannot be loaded.
+    bool takeFramesetFrom(const std::filesystem::path& path, const std::string& name);
 
     Ports ports_;
     EditHistory history_;

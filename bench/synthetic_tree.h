@@ -68,15 +68,18 @@ class SyntheticTree {
         touch(makeFolder(anyFolder() / "sp_pak2.pk3") / "readme.txt");
         touch(makeFolder(anyFolder() / "SP_PAK2.PK3") / "pak0.pk3");
         const auto linkFolder = makeFolder(anyFolder() / "linked_game");
-        std::filesystem::create_symlink(root_ / "nowhere.pk3", linkFolder / "sp_pak2.pk3");
+        // Windows makes links only with developer mode on: there the tree has none.
+        std::error_code noLinks;
+        std::filesystem::create_symlink(root_ / "nowhere.pk3", linkFolder / "sp_pak2.pk3", noLinks);
     }
 
     void addLinkLoops() {
         for (int i = 0; i < 10; ++i) {
             const auto folder = makeFolder(anyFolder() / ("loops_" + std::to_string(i)));
-            std::filesystem::create_directory_symlink("..", folder / "up");
-            std::filesystem::create_directory_symlink(".", folder / "self");
-            std::filesystem::create_directory_symlink(root_, folder / "top");
+            std::error_code noLinks;
+            std::filesystem::create_directory_symlink("..", folder / "up", noLinks);
+            std::filesystem::create_directory_symlink(".", folder / "self", noLinks);
+            std::filesystem::create_directory_symlink(root_, folder / "top", noLinks);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "app/win32/dialogs.h"
 #include "app/win32/main_window_view.h"
 #include "effects/random_source.h"
+#include "files/platform.h"
 #include "files/win32/search_progress.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
@@ -25,6 +26,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     gly::MainWindow core({dialogs, random, process, std::filesystem::current_path(), search});
     if (!core.Form_Load())
         return 0;
+    // A frameset given on the command line, as Explorer's "Open" gives it.
+    int count = 0;
+    if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        if (count > 1)
+            core.openGivenFrameset(gly::utf8Of(arguments[1]));
+        LocalFree(arguments);
+    }
 
     gly::win32::MainWindowView view(core, dialogs);
     dialogs.setOwner(view.handle());

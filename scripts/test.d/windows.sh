@@ -15,12 +15,13 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [[ ! -f $prefix/system.reg ]]; then
     echo "Making the Wine prefix $prefix"
     mkdir -p "$prefix"
-    if ! DISPLAY='' timeout 300 wineboot --init >/dev/null 2>&1 || [[ ! -f $prefix/system.reg ]]; then
+    # The registry reaches the disk when the prefix's Wine server ends.
+    if ! DISPLAY='' timeout 300 wineboot --init >/dev/null 2>&1 ||
+        ! timeout 60 wineserver -w || [[ ! -f $prefix/system.reg ]]; then
         echo "error: Wine could not make its prefix in $prefix (wineboot failed or took over 5 minutes)" >&2
         exit 1
     fi
 fi
-wineserver -w 2>/dev/null || true
 
 # The window test needs a display: a virtual one, stopped at the end with
 # the prefix's Wine server.

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,8 +19,12 @@ namespace gly::testing {
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
+    // Under Wine, each run's first process has the same id: a random number
+    // per run keeps the runs' folders apart.
+    static const unsigned run = std::random_device{}();
     path_ = std::filesystem::temp_directory_path() /
-            ("glyphane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("glyphane-test-" + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" +
+             std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

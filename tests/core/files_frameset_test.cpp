@@ -226,6 +226,23 @@ TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(FilesState::of(window), before);
 }
 
+TEST_F(FramesetFile, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
+    app.makeFrames({"keep"});
+    const FilesState before = FilesState::of(window);
+    const std::string missing = (folder() / "none.gly").string();
+    window.openGivenFrameset(missing);
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The file " + missing + " could not be read: " + kNoFileReason + "."));
+    EXPECT_EQ(FilesState::of(window), before);
+
+    app.dialogs.messages.clear();
+    window.openGivenFrameset(GLYPHANE_TEST_DATA "/frameset_two_frames.gly");
+    EXPECT_EQ(app.dialogs.messages, std::vector<Message>{});
+    EXPECT_EQ(window.frameCount(), 2);
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "frameset_two_frames.gly");
+    EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
+}
+
 TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
     fs::create_directories(folder() / "gone");
     fs::create_directories(folder() / "abc.gly");
