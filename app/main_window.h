@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "name/cell_layout.h"
 #include "app/edit_history.h"
 #include "app/ports.h"
 #include "app/window_state.h"
@@ -29,7 +30,6 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
 constexpr int kWideWidth = 10470;   // twips: the file panel shown
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";

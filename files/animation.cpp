@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/main_window.h"
 #include "name/cell_layout.h"
 
 namespace gly {

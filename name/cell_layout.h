@@ -6,6 +6,9 @@
 
 namespace gly {
 
+// The window's unit: a twip is 1/1440 inch, 15 to a pixel at 96 DPI.
+constexpr int kTwipsPerPixel = 15;
+
 struct TwipsBox {
     int left, top, width, height;
 };
