@@ -29,6 +29,11 @@ constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
 
 constexpr int kTwipsPerPixel = 15;
+// Cell i of the name editor lies at kCellLeft + kCellStep * i twips.
+constexpr int kCellLeft = 315;
+constexpr int kCellStep = 180;
+// The keys that move the name editor's cursor cell.
+enum class EditorKey { Left, Right, Home, End };
 constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
 constexpr int kWideWidth = 10470;   // twips: the file panel shown
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
@@ -72,6 +77,11 @@ public:
     // A typed character code 1 to 255; 8 is backspace.
     void Picture1_KeyPress(int code);
     void Label6_Click(int cell);
+    // Moves the cursor cell; Left and Right stop at the first and last.
+    void Picture1_KeyDown(EditorKey key);
+    // A click on the editor `xTwips` from its left: the cell whose column
+    // holds it (the first or last beyond them) is clicked.
+    void userClicksEditorAt(int xTwips);
     void Label6_Change();
     void txtNamestring_Change();
     void tmrbox_Timer();

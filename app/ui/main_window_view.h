@@ -44,6 +44,7 @@ class MainWindowView : public QMainWindow {
     void showWindowState();
     void showMenus();
     void showToolTips();
+    void showStatusNote();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -59,6 +60,7 @@ class MainWindowView : public QMainWindow {
     QAction* redo_ = nullptr;
     QAction* showCodes_ = nullptr;
     QAction* loop_ = nullptr;
+    QString shownNote_;
 };
 
 }  // namespace gly

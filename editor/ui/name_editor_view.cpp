@@ -6,10 +6,8 @@
 namespace gly {
 namespace {
 
-// Cell i lies at 315 + 180 i twips; the first cell is narrower, so that
-// neighbouring cells overlap alike.
-constexpr int kCellLeft = 315;
-constexpr int kCellStep = 180;
+// The first cell is narrower, so that neighbouring cells overlap alike.
+constexpr int kPictureLeft = -90;
 constexpr int kCellTop = 765;
 constexpr int kCellWidth = 285;
 constexpr int kFirstCellWidth = 240;
@@ -19,8 +17,15 @@ constexpr int kCellHeight = 285;
 
 NameEditorView::NameEditorView(ViewContext context, QWidget* container)
     : QObject(container), context_(context), picture_(new ScoreboardPicture(container)) {
-    placeAt(picture_, -90, -45, 5145, 1770);
+    placeAt(picture_, kPictureLeft, -45, 5145, 1770);
     context_.focus.track(picture_, Control::Picture1);
+    connect(picture_, &ScoreboardPicture::movedCursor, this, [this](EditorKey key) {
+        context_.runner.run([this, key] { context_.core.Picture1_KeyDown(key); });
+    });
+    connect(picture_, &ScoreboardPicture::clickedAt, this, [this](int x) {
+        const int twips = x * kTwipsPerPixel + kPictureLeft;
+        context_.runner.run([this, twips] { context_.core.userClicksEditorAt(twips); });
+    });
     connect(picture_, &ScoreboardPicture::typed, this, [this](int code) {
         context_.runner.run([this, code] { context_.core.Picture1_KeyPress(code); });
     });
@@ -47,7 +52,7 @@ void NameEditorView::refresh() {
     const MainWindow& core = context_.core;
     for (int i = 0; i < kCellCount; ++i) {
         cells_[i]->showCell(core.state().cellText[i].get(), kPaletteRgb[core.state().cellColour[i]],
-                            core.state().cellBorder[i] == 1);
+                            core.state().cellBorder[i] == 1, core.state().editorActive());
     }
     showColour(preview_, QPalette::WindowText, core.state().lblPreviewColour);
 }
