@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/help_texts.h"
 #include "app/main_window.h"
 #include "app/user_action.h"
 #include "files/export_check.h"
@@ -113,6 +114,18 @@ void MainWindow::userPressesEscape() {
         stopPlayback();
 }
 
+void MainWindow::mnuguide_Click() {
+    dialogs().message(kQuickGuide, kQuickGuideTitle);
+}
+
+void MainWindow::mnuabout_Click() {
+    dialogs().message(kAbout, kAboutTitle);
+}
+
+void MainWindow::openFramesetAtStart(const std::filesystem::path& file) {
+    loadFramesetFile(file, file.filename().string());
+}
+
 void MainWindow::mnushowcodes_Click() {
     showColourCodes = !showColourCodes;
 }
@@ -138,16 +151,21 @@ void MainWindow::saveFrameset() {
 
 void MainWindow::loadFrameset() {
     const std::string name = filePanel.txtfilename;
-    Outcome<Frameset> loaded = LoadFrameset(panelFilePath(filePanel, name));
+    if (loadFramesetFile(panelFilePath(filePanel, name), name))
+        cmdcancel_Click();
+}
+
+bool MainWindow::loadFramesetFile(const fs::path& file, const std::string& name) {
+    Outcome<Frameset> loaded = LoadFrameset(file);
     if (!loaded) {
         dialogs().message(loaded.reason());
-        return;
+        return false;
     }
     Frameset frameset = *std::move(loaded);
     takeFrames(std::move(frameset.entries), frameset.times);
-    markSaved(panelFilePath(filePanel, name));
-    cmdcancel_Click();
+    markSaved(file);
     caption = titlePrefix + name;
+    return true;
 }
 
 void MainWindow::mnufileload_Click() {

@@ -1,6 +1,7 @@
 // Starts Glyphane: the core with its platform ports, start-up, then the window.
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <filesystem>
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     if (!core.Form_Load())
         return 0;
 
+    // A frameset named on the command line (a file manager opening one).
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        core.openFramesetAtStart(QFile::encodeName(arguments[1]).toStdString());
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);
     view.show();

@@ -181,6 +181,13 @@ public:
     void mnuloop_Click();
     bool loopPlaying() const;
 
+    // ---- Help ------------------------------------------------------------------
+    void mnuguide_Click();
+    void mnuabout_Click();
+    // Loads the frameset file given when the program started; a file that
+    // cannot be loaded is reported and the list stays empty.
+    void openFramesetAtStart(const std::filesystem::path& file);
+
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).
     // Runs the lost-focus handler of the control that had it, then the
@@ -262,6 +269,9 @@ private:
     void refreshFilePanel();
     void saveFrameset();
     void loadFrameset();
+    // Loads the file, shown in the caption as `name`; false when it failed
+    // (reported, nothing changed).
+    bool loadFramesetFile(const std::filesystem::path& file, const std::string& name);
 
     Ports ports_;
     EditHistory history_;

@@ -89,6 +89,11 @@ void MainWindowView::buildMenus() {
     loop_ = addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
     showCodes_->setCheckable(true);
     loop_->setCheckable(true);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuhelp"));
+    addMenuEntry(help, "mnuguide", "&Quick Guide", {QKeySequence(Qt::Key_F1)},
+                 [this] { core_.mnuguide_Click(); });
+    addMenuEntry(help, "mnuabout", "&About Glyphane", {}, [this] { core_.mnuabout_Click(); });
 }
 
 void MainWindowView::buildEditMenu() {
