@@ -104,7 +104,6 @@ void MainWindow::openFilePanel(const std::string& mode) {
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
-    setFocus(Control::txtfilename);
 }
 
 void MainWindow::userPressesEscape() {

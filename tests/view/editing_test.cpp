@@ -89,7 +89,6 @@ void EditingTest::captionMarksUnsavedChangesUntilSaved() {
     started.click("cmdAddframe");
     QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled *"));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_S));
-    QTRY_VERIFY(started.find<QLineEdit>("txtfilename")->hasFocus());
     QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "first");
     QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
     QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - first.gly"));
@@ -121,7 +120,6 @@ void EditingTest::filePanelTakesEnterEscapeAndDoubleClicks() {
     started.addFrames({"one"}, {"10"});
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     auto* fileName = started.find<QLineEdit>("txtfilename");
-    QTRY_VERIFY(fileName->hasFocus());
     QTest::keyClick(fileName, Qt::Key_Escape);
     QVERIFY(!panelShown(started));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
