@@ -9,6 +9,12 @@
 #include "app/user_action.h"
 
 namespace gly {
+namespace {
+
+const std::string kNameFullNote =
+    "The name is full: the last cell's character was replaced.";
+
+}  // namespace
 
 // Cuts the endless cycle that carets can cause: a name change that starts
 // from exactly the state (name field and all sixteen cells) of a name change
@@ -58,6 +64,8 @@ void MainWindow::Picture1_LostFocus() { editorFocused = 0; }
 
 void MainWindow::Picture1_KeyPress(int code) {
     const UserAction action(*this, "Typing");
+    const bool pastTheEnd = cursorCell == kCellCount - 1 && !cellText[cursorCell].get().empty();
+    statusNote = pastTheEnd && code >= 32 && code <= 255 ? kNameFullNote : "";
     if (code == kBackspaceKey) {
         setCellText(cursorCell, "");
         if (cursorCell > 0) --cursorCell;
@@ -79,6 +87,22 @@ void MainWindow::Label6_Click(int cell) {
     cursorCell = cell;
     setFocus(Control::Picture1);
     if (!cellText[cell].get().empty()) colpreview = cellColour[cell];
+}
+
+void MainWindow::Picture1_KeyDown(EditorKey key) {
+    switch (key) {
+        case EditorKey::Left: cursorCell = std::max(cursorCell - 1, 0); break;
+        case EditorKey::Right: cursorCell = std::min(cursorCell + 1, kCellCount - 1); break;
+        case EditorKey::Home: cursorCell = 0; break;
+        case EditorKey::End: cursorCell = kCellCount - 1; break;
+    }
+    cursorBlink = 1;
+    statusNote.clear();
+}
+
+void MainWindow::userClicksEditorAt(int xTwips) {
+    const int column = xTwips < kCellLeft ? 0 : (xTwips - kCellLeft) / kCellStep;
+    Label6_Click(std::min(column, kCellCount - 1));
 }
 
 void MainWindow::Label6_Change() {

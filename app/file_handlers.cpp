@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/help_texts.h"
 #include "app/main_window.h"
 #include "app/user_action.h"
 #include "files/export_check.h"
@@ -103,7 +104,6 @@ void MainWindow::openFilePanel(const std::string& mode) {
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
-    setFocus(Control::txtfilename);
 }
 
 void MainWindow::userPressesEscape() {
@@ -111,6 +111,14 @@ void MainWindow::userPressesEscape() {
         cmdcancel_Click();
     else if (loopPlaying())
         stopPlayback();
+}
+
+void MainWindow::mnuguide_Click() {
+    dialogs().message(kQuickGuide, kQuickGuideTitle);
+}
+
+void MainWindow::mnuabout_Click() {
+    dialogs().message(kAbout, kAboutTitle);
 }
 
 void MainWindow::mnushowcodes_Click() {

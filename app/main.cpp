@@ -1,6 +1,7 @@
 // Starts Glyphane: the core with its platform ports, start-up, then the window.
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <filesystem>
 
@@ -31,7 +32,6 @@ int main(int argc, char** argv) {
         return 0;
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
         core.openGivenFrameset(gly::toFileSystemText(arguments[1]));
-
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);
     view.show();

@@ -30,6 +30,11 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
 
+// Cell i of the name editor lies at kCellLeft + kCellStep * i twips.
+constexpr int kCellLeft = cellPlace(0).left;
+constexpr int kCellStep = cellPlace(1).left - cellPlace(0).left;
+// The keys that move the name editor's cursor cell.
+enum class EditorKey { Left, Right, Home, End };
 constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
 constexpr int kWideWidth = 10470;   // twips: the file panel shown
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
@@ -79,6 +84,11 @@ public:
     // A typed character code 1 to 255; 8 is backspace.
     void Picture1_KeyPress(int code);
     void Label6_Click(int cell);
+    // Moves the cursor cell; Left and Right stop at the first and last.
+    void Picture1_KeyDown(EditorKey key);
+    // A click on the editor `xTwips` from its left: the cell whose column
+    // holds it (the first or last beyond them) is clicked.
+    void userClicksEditorAt(int xTwips);
     void Label6_Change();
     void txtNamestring_Change();
     void tmrbox_Timer();
@@ -212,6 +222,10 @@ public:
     // A frameset given when the program starts (on its command line, as
     // the system's "Open with" does): loaded as Load Frameset loads one.
     void openGivenFrameset(const std::string& file);
+
+    // ---- Help ------------------------------------------------------------------
+    void mnuguide_Click();
+    void mnuabout_Click();
 
     // ---- What the view forwards ---------------------------------------------
     // The keyboard focus moved to `control` (ignored when it already has it).

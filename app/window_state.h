@@ -81,6 +81,8 @@ struct MainWindowState {
     // ---- Options -----------------------------------------------------------
     bool showColourCodes = false;  // the list shows the raw entries
     bool loopPreview = false;      // playback starts again after the last frame
+    // A short note for the status bar on the last user action; empty for none.
+    std::string statusNote;
 
     // ---- Window state --------------------------------------------------------
     int playIndex = -1;

@@ -97,6 +97,11 @@ void MainWindowView::buildMenus() {
     showCodes_->setCheckable(true);
     loop_->setCheckable(true);
     buildGameMenu(options);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuhelp"));
+    addMenuEntry(help, "mnuguide", "&Quick Guide", {QKeySequence(Qt::Key_F1)},
+                 [this] { core_.mnuguide_Click(); });
+    addMenuEntry(help, "mnuabout", "&About Glyphane", {}, [this] { core_.mnuabout_Click(); });
 }
 
 // Options > Game: one checked entry per game the core knows.
@@ -179,11 +184,25 @@ void MainWindowView::refresh() {
     preview_->refresh();
     filePanel_->refresh();
     gameNameStatus_->refresh(core_);
+    showStatusNote();
     for (TimerDriver* timer : timers_) timer->sync();
     focus_->apply();
     // The user quit; the window closes once the handler has returned.
     if (core_.state().programEnded && isVisible())
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// A new note shows in the status bar for a few seconds.
+void MainWindowView::showStatusNote() {
+    constexpr int kNoteMilliseconds = 4000;
+    const QString note = toQString(core_.state().statusNote);
+    if (note == shownNote_)
+        return;
+    shownNote_ = note;
+    if (note.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(note, kNoteMilliseconds);
 }
 
 void MainWindowView::showToolTips() {

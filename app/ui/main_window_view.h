@@ -47,6 +47,7 @@ class MainWindowView : public QMainWindow {
     void showGameChoice();
     void showMenus();
     void showToolTips();
+    void showStatusNote();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -63,6 +64,7 @@ class MainWindowView : public QMainWindow {
     QAction* redo_ = nullptr;
     QAction* showCodes_ = nullptr;
     QAction* loop_ = nullptr;
+    QString shownNote_;
 };
 
 }  // namespace gly

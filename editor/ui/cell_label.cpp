@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/main_window.h"
 #include "app/ui/layout.h"
 #include "app/ui/widget_sync.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 // The cursor border: light enough to show on the dark scoreboard.
 const QColor kBorderColour(0xC0, 0xC0, 0xC0);
+const QColor kOutlineColour(0xFF, 0xFF, 0xFF, 0x30);
 
 }  // namespace
 
@@ -22,11 +24,12 @@ CellLabel::CellLabel(int index, QWidget* parent) : QLabel(parent), index_(index)
     setText(QStringLiteral("W"));
 }
 
-void CellLabel::showCell(const std::string& text, Rgb colour, bool border) {
+void CellLabel::showCell(const std::string& text, Rgb colour, bool border, bool outlined) {
     showCaption(this, text);
     showColour(this, QPalette::WindowText, colour);
-    if (border_ != border) {
+    if (border_ != border || outlined_ != outlined) {
         border_ = border;
+        outlined_ = outlined;
         update();
     }
 }
@@ -42,11 +45,11 @@ void CellLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void CellLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!border_)
+    if (!border_ && !outlined_)
         return;
     QPainter painter(this);
-    painter.setPen(kBorderColour);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(border_ ? kBorderColour : kOutlineColour);
+    painter.drawRect(QRect(0, 0, pixelsOfTwips(kCellStep), height()).adjusted(0, 0, -1, -1));
 }
 
 }  // namespace gly

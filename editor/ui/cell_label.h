@@ -1,7 +1,8 @@
 #pragma once
 // One character cell over the scoreboard picture (element of Label6): a
 // transparent label in its palette colour, with a thin single-line border
-// while the blinking cursor shows on it.
+// while the blinking cursor shows on it and a faint outline while the editor
+// is active. Both cover the cell's own column, not the overlap.
 
 #include <QLabel>
 #include <string>
@@ -16,7 +17,7 @@ class CellLabel : public QLabel {
   public:
     CellLabel(int index, QWidget* parent);
 
-    void showCell(const std::string& text, Rgb colour, bool border);
+    void showCell(const std::string& text, Rgb colour, bool border, bool outlined);
     bool hasBorder() const { return border_; }
 
   signals:
@@ -31,6 +32,7 @@ class CellLabel : public QLabel {
     int index_;
     ClickDetector click_;
     bool border_ = false;
+    bool outlined_ = false;
 };
 
 }  // namespace gly

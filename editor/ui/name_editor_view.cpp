@@ -5,11 +5,23 @@
 #include "name/cell_layout.h"
 
 namespace gly {
+namespace {
+
+constexpr int kPictureLeft = -90;  // twips: the picture box's left edge
+
+}  // namespace
 
 NameEditorView::NameEditorView(ViewContext context, QWidget* container)
     : QObject(container), context_(context), picture_(new ScoreboardPicture(container)) {
-    placeAt(picture_, -90, -45, 5145, 1770);
+    placeAt(picture_, kPictureLeft, -45, 5145, 1770);
     context_.focus.track(picture_, Control::Picture1);
+    connect(picture_, &ScoreboardPicture::movedCursor, this, [this](EditorKey key) {
+        context_.runner.run([this, key] { context_.core.Picture1_KeyDown(key); });
+    });
+    connect(picture_, &ScoreboardPicture::clickedAt, this, [this](int x) {
+        const int twips = x * kTwipsPerPixel + kPictureLeft;
+        context_.runner.run([this, twips] { context_.core.userClicksEditorAt(twips); });
+    });
     connect(picture_, &ScoreboardPicture::typed, this, [this](int code) {
         context_.runner.run([this, code] { context_.core.Picture1_KeyPress(code); });
     });
@@ -36,7 +48,7 @@ void NameEditorView::refresh() {
     const MainWindow& core = context_.core;
     for (int i = 0; i < kCellCount; ++i) {
         cells_[i]->showCell(core.state().cellText[i].get(), kPaletteRgb[core.state().cellColour[i]],
-                            core.state().cellBorder[i] == 1);
+                            core.state().cellBorder[i] == 1, core.state().editorActive());
     }
     showColour(preview_, QPalette::WindowText, core.state().lblPreviewColour);
 }

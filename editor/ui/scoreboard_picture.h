@@ -4,6 +4,9 @@
 
 #include <QLabel>
 
+#include "app/main_window.h"
+#include "app/ui/click_detector.h"
+
 namespace gly {
 
 class ScoreboardPicture : public QLabel {
@@ -15,9 +18,18 @@ class ScoreboardPicture : public QLabel {
     // A character code 1 to 255; Backspace is 8. Characters with no 8-bit
     // code are not reported.
     void typed(int code);
+    // Left, Right, Home or End.
+    void movedCursor(gly::EditorKey key);
+    // A click on the picture itself, `x` pixels from its left.
+    void clickedAt(int x);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    ClickDetector click_;
 };
 
 }  // namespace gly

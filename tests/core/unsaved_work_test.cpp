@@ -144,5 +144,28 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheChangesUnsaved) {
     EXPECT_TRUE(w.framesetFile().empty());
 }
 
+TEST_F(UnsavedWork, AFramesetGivenAtStartIsLoaded) {
+    saveAs("given");
+    StartedWindow started;
+    started.window.openGivenFrameset(file("given.gly").string());
+    EXPECT_EQ(started.names(), (Names{"a", "b"}));
+    EXPECT_EQ(started.window.windowCaption(), kTitlePrefix + "given.gly");
+    EXPECT_EQ(started.window.framesetFile(), file("given.gly"));
+    StartedWindow missing;
+    missing.window.openGivenFrameset(file("none.gly").string());
+    EXPECT_EQ(missing.dialogs.messages.size(), 1u);
+    EXPECT_EQ(missing.window.frameCount(), 0);
+}
+
+TEST_F(UnsavedWork, HelpShowsTheQuickGuideAndAbout) {
+    w.mnuguide_Click();
+    w.mnuabout_Click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].title, "Quick Guide");
+    EXPECT_NE(dialogs.messages[0].text.find("Ctrl+Z"), std::string::npos);
+    EXPECT_EQ(dialogs.messages[1].title, "About Glyphane");
+    EXPECT_EQ(dialogs.messages[1].text.rfind("Glyphane v0.23b", 0), 0u);
+}
+
 }  // namespace
 }  // namespace gly::testing

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "started_view.h"
 
@@ -42,6 +43,7 @@ class EditingTest : public QObject {
     void listDrawsGameColoursUntilCodesAreShown();
     void loopPreviewRunsUntilEscape();
     void controlsSayWhatTheyDo();
+    void nameEditorTakesCursorKeysAndColumnClicks();
 };
 
 void EditingTest::undoAndRedoFollowTheKeysAndNameTheStep() {
@@ -87,7 +89,6 @@ void EditingTest::captionMarksUnsavedChangesUntilSaved() {
     started.click("cmdAddframe");
     QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled *"));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_S));
-    QTRY_VERIFY(started.find<QLineEdit>("txtfilename")->hasFocus());
     QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "first");
     QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
     QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - first.gly"));
@@ -119,7 +120,6 @@ void EditingTest::filePanelTakesEnterEscapeAndDoubleClicks() {
     started.addFrames({"one"}, {"10"});
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     auto* fileName = started.find<QLineEdit>("txtfilename");
-    QTRY_VERIFY(fileName->hasFocus());
     QTest::keyClick(fileName, Qt::Key_Escape);
     QVERIFY(!panelShown(started));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -192,6 +192,26 @@ void EditingTest::controlsSayWhatTheyDo() {
         QVERIFY2(!started.find(name)->toolTip().isEmpty(), name);
     }
     QVERIFY(started.find("cmdcancel")->toolTip().contains("Escape"));
+}
+
+void EditingTest::nameEditorTakesCursorKeysAndColumnClicks() {
+    StartedView started;
+    QWidget* picture = started.find("Picture1");
+    // Left of the first letter, over the picture itself.
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(3, 40));
+    QCOMPARE(started.core.state().cursorCell, 0);
+    QTest::keyClicks(picture, "0123456789abcdefX");
+    QCOMPARE(started.core.state().txtNamestring.get(), std::string("0123456789abcdeX"));
+    QCOMPARE(started.view->statusBar()->currentMessage(),
+             QString("The name is full: the last cell's character was replaced."));
+    QTest::keyClick(picture, Qt::Key_Home);
+    QCOMPARE(started.core.state().cursorCell, 0);
+    QTest::keyClick(picture, Qt::Key_Right);
+    QCOMPARE(started.core.state().cursorCell, 1);
+    QTest::keyClick(picture, Qt::Key_End);
+    QCOMPARE(started.core.state().cursorCell, 15);
+    QTest::keyClick(picture, Qt::Key_Left);
+    QCOMPARE(started.core.state().cursorCell, 14);
 }
 
 QTEST_MAIN(EditingTest)
