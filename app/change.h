@@ -10,7 +10,7 @@ namespace gly {
 
 template <class T>
 class Watched {
-public:
+  public:
     using Handler = std::function<void()>;
 
     Watched() = default;
@@ -24,9 +24,11 @@ public:
     // Stores the value; runs the change handler, nested, when it differs.
     // Returns whether the value changed.
     bool set(T value) {
-        if (value == value_) return false;
+        if (value == value_)
+            return false;
         value_ = std::move(value);
-        if (handler_) handler_();
+        if (handler_)
+            handler_();
         return true;
     }
 
@@ -34,7 +36,7 @@ public:
     // value set before the window runs any handler.
     void setQuietly(T value) { value_ = std::move(value); }
 
-private:
+  private:
     T value_{};
     Handler handler_;
 };

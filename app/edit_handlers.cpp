@@ -22,8 +22,8 @@ MainWindow::UserAction::~UserAction() {
 }
 
 EditorSnapshot MainWindow::snapshot() const {
-    EditorSnapshot state{frames.copy(), {}, cellColour, txtNamestring.get(), txttime.get(),
-                         cursorCell, colpreview};
+    EditorSnapshot state{frames.copy(), {},         cellColour, txtNamestring.get(),
+                         txttime.get(), cursorCell, colpreview};
     for (int i = 0; i < kCellCount; ++i) state.cellText[i] = cellText[i].get();
     return state;
 }

@@ -29,7 +29,7 @@ struct EditorSnapshot {
 };
 
 class EditHistory {
-public:
+  public:
     static constexpr size_t kMaxSteps = 500;
 
     // Records a step named `name` that started from `before`; the redo list
@@ -54,7 +54,7 @@ public:
     size_t redoSteps() const { return redo_.size(); }
     size_t bytes() const;
 
-private:
+  private:
     struct Step {
         std::string name;
         EditorSnapshot state;  // before the step (undo list) or after it (redo list)

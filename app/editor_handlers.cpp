@@ -11,8 +11,7 @@
 namespace gly {
 namespace {
 
-const std::string kNameFullNote =
-    "The name is full: the last cell's character was replaced.";
+const std::string kNameFullNote = "The name is full: the last cell's character was replaced.";
 
 }  // namespace
 
@@ -21,18 +20,18 @@ const std::string kNameFullNote =
 // still running further out would only repeat that run, so it is skipped.
 // A depth limit far above what ordinary runs reach backs this up.
 class MainWindow::NameChangeGuard {
-public:
+  public:
     static constexpr size_t kMaxDepth = 256;
 
-    explicit NameChangeGuard(MainWindow& window)
-        : window_(window), cells_(window.cells()) {
+    explicit NameChangeGuard(MainWindow& window) : window_(window), cells_(window.cells()) {
         const auto& texts = window.nameChangeTexts_;
         for (size_t i = 0; i < texts.size(); ++i) {
             if (texts[i] == window.txtNamestring.get() && window.nameChangeStarts_[i] == cells_) {
                 repeats_ = true;
             }
         }
-        if (texts.size() >= kMaxDepth) repeats_ = true;
+        if (texts.size() >= kMaxDepth)
+            repeats_ = true;
         if (!repeats_) {
             window.nameChangeTexts_.push_back(window.txtNamestring.get());
             window.nameChangeStarts_.push_back(cells_);
@@ -49,7 +48,7 @@ public:
 
     bool repeatsRunningChange() const { return repeats_; }
 
-private:
+  private:
     MainWindow& window_;
     Cells cells_;
     bool repeats_ = false;
@@ -60,7 +59,9 @@ void MainWindow::Picture1_GotFocus() {
     cursorBlink = 1;
 }
 
-void MainWindow::Picture1_LostFocus() { editorFocused = 0; }
+void MainWindow::Picture1_LostFocus() {
+    editorFocused = 0;
+}
 
 void MainWindow::Picture1_KeyPress(int code) {
     const UserAction action(*this, "Typing");
@@ -68,13 +69,15 @@ void MainWindow::Picture1_KeyPress(int code) {
     statusNote = pastTheEnd && code >= 32 && code <= 255 ? kNameFullNote : "";
     if (code == kBackspaceKey) {
         setCellText(cursorCell, "");
-        if (cursorCell > 0) --cursorCell;
+        if (cursorCell > 0)
+            --cursorCell;
         setCellText(cursorCell, "");
         return;
     }
     // Control characters would put line breaks into names, frameset files
     // and the exported script; they are not stored.
-    if (code < 32 || code > 255) return;
+    if (code < 32 || code > 255)
+        return;
     cellColour[cursorCell] = colpreview;
     setCellText(cursorCell, std::string(1, static_cast<char>(code)));
     cursorBlink = 1;
@@ -83,18 +86,28 @@ void MainWindow::Picture1_KeyPress(int code) {
 
 void MainWindow::Label6_Click(int cell) {
     const UserAction action(*this, "Cell click");
-    if (cell < 0 || cell >= kCellCount) return;
+    if (cell < 0 || cell >= kCellCount)
+        return;
     cursorCell = cell;
     setFocus(Control::Picture1);
-    if (!cellText[cell].get().empty()) colpreview = cellColour[cell];
+    if (!cellText[cell].get().empty())
+        colpreview = cellColour[cell];
 }
 
 void MainWindow::Picture1_KeyDown(EditorKey key) {
     switch (key) {
-        case EditorKey::Left: cursorCell = std::max(cursorCell - 1, 0); break;
-        case EditorKey::Right: cursorCell = std::min(cursorCell + 1, kCellCount - 1); break;
-        case EditorKey::Home: cursorCell = 0; break;
-        case EditorKey::End: cursorCell = kCellCount - 1; break;
+        case EditorKey::Left:
+            cursorCell = std::max(cursorCell - 1, 0);
+            break;
+        case EditorKey::Right:
+            cursorCell = std::min(cursorCell + 1, kCellCount - 1);
+            break;
+        case EditorKey::Home:
+            cursorCell = 0;
+            break;
+        case EditorKey::End:
+            cursorCell = kCellCount - 1;
+            break;
     }
     cursorBlink = 1;
     statusNote.clear();
@@ -106,7 +119,8 @@ void MainWindow::userClicksEditorAt(int xTwips) {
 }
 
 void MainWindow::Label6_Change() {
-    if (editorActive()) CellsToNameText();
+    if (editorActive())
+        CellsToNameText();
 }
 
 void MainWindow::userEditsName(const std::string& text) {
@@ -116,14 +130,17 @@ void MainWindow::userEditsName(const std::string& text) {
 
 void MainWindow::txtNamestring_Change() {
     NameChangeGuard guard(*this);
-    if (guard.repeatsRunningChange()) return;
-    if (frames.current() >= 0) frames.rename(frames.current(), txtNamestring.get());
+    if (guard.repeatsRunningChange())
+        return;
+    if (frames.current() >= 0)
+        frames.rename(frames.current(), txtNamestring.get());
     ShowNameInCells(txtNamestring.get());
 }
 
 void MainWindow::tmrbox_Timer() {
     cellBorder.fill(0);
-    if (editorActive()) cellBorder[cursorCell] = cursorBlink;
+    if (editorActive())
+        cellBorder[cursorCell] = cursorBlink;
     cursorBlink = cursorBlink == 1 ? 0 : 1;
 }
 
@@ -138,7 +155,8 @@ constexpr std::array<Rgb, 15> kPulse = {0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0x808080, 
 
 void MainWindow::picolor_Click(int box) {
     const UserAction action(*this, "Colour");
-    if (!isPaletteIndex(box)) return;
+    if (!isPaletteIndex(box))
+        return;
     editorFocused = 1;
     colpreview = box;
     const int old = cellColour[cursorCell];
@@ -153,7 +171,8 @@ void MainWindow::tmrFlash_Timer() {
         return;
     }
     const auto at = std::find(kPulse.begin(), kPulse.end(), lblPreviewColour);
-    if (at == kPulse.end()) return;
+    if (at == kPulse.end())
+        return;
     lblPreviewColour = (at + 1 == kPulse.end()) ? kPulse.front() : *(at + 1);
 }
 

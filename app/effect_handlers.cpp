@@ -38,7 +38,8 @@ void MainWindow::fxapply_Click() {
     if (loopPlaying())
         return;
     const bool known = effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size());
-    const UserAction action(*this, known ? "Apply " + std::string(kEffects[effectIndex].name) : "Apply");
+    const UserAction action(*this,
+                            known ? "Apply " + std::string(kEffects[effectIndex].name) : "Apply");
     if (frames.selectedCount() >= 2) {
         dialogs().message("Only one frame can be animated at a time...", "Too many frames...");
         return;

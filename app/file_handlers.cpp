@@ -186,7 +186,7 @@ void MainWindow::cmdopen_Click() {
     if (filePanel.txtfilename.empty())
         return;
     const bool loads = filePanel.cmdopenCaption == kOpenCaption;
-    const UserAction action(*this, loads                           ? "Load Frameset"
+    const UserAction action(*this, loads                            ? "Load Frameset"
                                    : afterSave_ == AfterSave::Clear ? "Clear List"
                                                                     : "Save Frameset");
     if (filePanel.cmdopenCaption == kSaveCaption) {
@@ -277,7 +277,7 @@ void MainWindow::mnufileexport_Click() {
         return;
     }
     if (auto summary = exportCheckSummary(entries, frames.times(), textFileBytes(lines).size(),
-                                           gameProfile())) {
+                                          gameProfile())) {
         dialogs().message(*summary);
     }
     dialogs().message(exportMessage(frameCount(), bindKey), kExportTitle);

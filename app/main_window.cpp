@@ -11,7 +11,7 @@ namespace {
 // Shows a text in the window's cells through their watched setters, so each
 // cell text that changes runs the cell change handler at once.
 class WindowCells : public CellWriter {
-public:
+  public:
     explicit WindowCells(MainWindowState& window) : window_(window) {}
     void setCellText(int cell, const std::string& text) override {
         window_.cellText[cell].set(text);
@@ -20,7 +20,7 @@ public:
         window_.cellColour[cell] = paletteIndex;
     }
 
-private:
+  private:
     MainWindowState& window_;
 };
 
@@ -42,7 +42,8 @@ MainWindow::MainWindow(Ports ports) : ports_(std::move(ports)) {
 // while no frame exists that it could rename.
 bool MainWindow::Form_Load() {
     LoadSettings();
-    if (programEnded) return false;
+    if (programEnded)
+        return false;
     titlePrefix = kTitlePrefix;
     windowWidth = kNarrowWidth;
     caption = titlePrefix + kUntitled;
@@ -71,15 +72,18 @@ bool MainWindow::Form_Load() {
 }
 
 void MainWindow::Combo1_Change() {
-    if (effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size())) fxlabel = "Speed";
+    if (effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size()))
+        fxlabel = "Speed";
 }
 
 void MainWindow::userChoosesEffect(int index) {
-    if (index >= 0 && index < static_cast<int>(effectEntries.size())) effectIndex = index;
+    if (index >= 0 && index < static_cast<int>(effectEntries.size()))
+        effectIndex = index;
 }
 
 void MainWindow::focusMovedTo(Control control) {
-    if (control == focus) return;
+    if (control == focus)
+        return;
     const Control old = focus;
     {
         // The time field's correction on leaving it belongs to the typing
@@ -88,18 +92,27 @@ void MainWindow::focusMovedTo(Control control) {
                                 old == Control::txttime ? "txttime" : "");
         focus = control;
         switch (old) {
-            case Control::Picture1: Picture1_LostFocus(); break;
-            case Control::txttime: txttime_LostFocus(); break;
-            case Control::fxvalue: fxvalue_LostFocus(); break;
-            default: break;
+            case Control::Picture1:
+                Picture1_LostFocus();
+                break;
+            case Control::txttime:
+                txttime_LostFocus();
+                break;
+            case Control::fxvalue:
+                fxvalue_LostFocus();
+                break;
+            default:
+                break;
         }
-        if (control == Control::Picture1 && focus == Control::Picture1) Picture1_GotFocus();
+        if (control == Control::Picture1 && focus == Control::Picture1)
+            Picture1_GotFocus();
     }
     history_.closeRun();
 }
 
 std::optional<std::string> MainWindow::checkedName() const {
-    if (frames.current() < 0) return std::nullopt;
+    if (frames.current() < 0)
+        return std::nullopt;
     return txtNamestring.get();
 }
 
@@ -109,7 +122,9 @@ Cells MainWindowState::cells() const {
     return out;
 }
 
-void MainWindow::CellsToNameText() { txtNamestring.set(nameTextOfCells(cells())); }
+void MainWindow::CellsToNameText() {
+    txtNamestring.set(nameTextOfCells(cells()));
+}
 
 void MainWindow::ShowNameInCells(const std::string& text) {
     WindowCells writer(*this);
@@ -122,7 +137,8 @@ void MainWindow::setTimerInterval(Timer& timer, int milliseconds) {
 }
 
 void MainWindow::setTimerEnabled(Timer& timer, bool enabled) {
-    if (timer.enabled == enabled) return;
+    if (timer.enabled == enabled)
+        return;
     timer.enabled = enabled;
     ++timer.restarts;
 }

@@ -66,7 +66,7 @@ struct WindowArrangement;
 // Holds the state privately: views and tests read it through state(), and
 // only the handlers below write it.
 class MainWindow : private MainWindowState {
-public:
+  public:
     explicit MainWindow(Ports ports);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -279,7 +279,7 @@ public:
     RandomSource& random() { return ports_.random; }
     const Ports& ports() const { return ports_; }
 
-private:
+  private:
     friend struct testing::WindowArrangement;
     class UserAction;
     enum class StepKind { Edit, Select };

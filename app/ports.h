@@ -15,7 +15,7 @@ enum class SaveChoice { Save, Discard, Cancel };
 
 // Modal message and input boxes. Texts are the program's 8-bit texts.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // An OK-only box without icon; an empty title shows the program's title.
     virtual void message(const std::string& text, const std::string& title = {}) = 0;
@@ -54,7 +54,7 @@ public:
 
 // Ends the program at once (the game was not found at start-up).
 class Process {
-public:
+  public:
     virtual ~Process() = default;
     virtual void exitNow() = 0;
 };

@@ -6,10 +6,12 @@ namespace gly {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kToolTips[] = {
-    {"Picture1", "The name editor: click a cell and type; Left, Right, Home and End move the "
-                 "cursor cell, Backspace clears it"},
-    {"lstframes", "The frames: click to choose, Shift or Ctrl+click to select more, drag to "
-                  "move a frame, Delete removes the selected frames"},
+    {"Picture1",
+     "The name editor: click a cell and type; Left, Right, Home and End move the "
+     "cursor cell, Backspace clears it"},
+    {"lstframes",
+     "The frames: click to choose, Shift or Ctrl+click to select more, drag to "
+     "move a frame, Delete removes the selected frames"},
     {"txtNamestring", "The current frame's name, colour codes written as ^1 to ^8"},
     {"txttime", "How long the selected frames show, in the game's wait steps (at least 3)"},
     {"cmdAddframe", "Add an empty frame after the current one"},

@@ -30,7 +30,8 @@ void MainWindow::markSaved(const std::filesystem::path& file) {
 bool MainWindow::hasUnsavedChanges() const {
     if (framesetFile_.empty())
         return frameCount() > 0;
-    return frames.entries() != savedEntries_ || !std::ranges::equal(savedSlots(frames), savedTimes_);
+    return frames.entries() != savedEntries_ ||
+           !std::ranges::equal(savedSlots(frames), savedTimes_);
 }
 
 std::string MainWindow::windowCaption() const {
@@ -70,10 +71,17 @@ bool MainWindow::unsavedChangesSettled(AfterSave then) {
 
 void MainWindow::continueAfterSave(AfterSave then) {
     switch (then) {
-        case AfterSave::Load: mnufileload_Click(); break;
-        case AfterSave::Clear: clearList(); break;
-        case AfterSave::Quit: programEnded = true; break;
-        case AfterSave::Nothing: break;
+        case AfterSave::Load:
+            mnufileload_Click();
+            break;
+        case AfterSave::Clear:
+            clearList();
+            break;
+        case AfterSave::Quit:
+            programEnded = true;
+            break;
+        case AfterSave::Nothing:
+            break;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace gly {
 
 class MainWindow::UserAction {
-public:
+  public:
     // A step of kind Select records only a change of the frames' texts or
     // times; `run` names a run of edits that join into one step.
     UserAction(MainWindow& window, std::string name, StepKind kind = StepKind::Edit,
@@ -26,7 +26,7 @@ public:
             before_ = state;
     }
 
-private:
+  private:
     MainWindow& window_;
     std::string name_;
     StepKind kind_;

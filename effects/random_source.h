@@ -4,16 +4,14 @@
 
 #include <random>
 
-
 namespace gly {
 
 // The uniform source on [0, 1) of the random effects.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
 };
-
 
 // std::mt19937_64, whose output sequence the C++ standard fixes, from its
 // default seed 5489. Each number is the top 53 bits of the next output scaled

@@ -227,7 +227,9 @@ Done FilePanel::showFolder(const std::string& folder) {
         rows.push_back({textOf(part), textOf(path), static_cast<int>(rows.size()), true});
     }
     std::vector<std::string> subfolders;
-    for (fs::directory_iterator it(pathOf(shown), fs::directory_options::skip_permission_denied, ec), end;
+    for (fs::directory_iterator
+             it(pathOf(shown), fs::directory_options::skip_permission_denied, ec),
+         end;
          !ec && it != end; it.increment(ec)) {
         const std::string name = textOf(it->path().filename());
         if (!isHidden(name) && it->is_directory(ec))

@@ -42,7 +42,6 @@ struct SetCommandRules {
 // after the variable's name, joined by one blank), including, where the
 // value is built in 256 bytes, the cut that empties a first word of 255
 // bytes or more.
-std::string setCommandValue(const std::vector<std::string>& words,
-                            SetCommandRules rules = {});
+std::string setCommandValue(const std::vector<std::string>& words, SetCommandRules rules = {});
 
 }  // namespace gly

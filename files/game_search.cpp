@@ -94,8 +94,8 @@ class OpenFolder {
     explicit OpenFolder(const NativeString& path) {
         const NativeString pattern = longPathForm(path) + L'*';
         // The basic information (no short 8.3 names) in large batches.
-        handle_ = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry_,
-                                   FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        handle_ = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry_, FindExSearchNameMatch,
+                                   nullptr, FIND_FIRST_EX_LARGE_FETCH);
     }
     OpenFolder(OpenFolder&& other) noexcept
         : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)), entry_(other.entry_) {}

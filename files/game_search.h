@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-
 namespace gly {
 
 inline const std::string kGameFileName = "sp_pak2.pk3";
@@ -19,7 +18,7 @@ inline const std::string kGameFileName = "sp_pak2.pk3";
 // display. Gives the full path of the file found, or nullopt when there is none
 // or the user cancelled.
 class SearchRunner {
-public:
+  public:
     virtual ~SearchRunner() = default;
     virtual std::optional<std::filesystem::path> run(const std::filesystem::path& root,
                                                      const std::string& fileName) = 0;
@@ -27,7 +26,6 @@ public:
 
 // Runs the search on the caller's thread, without a display.
 SearchRunner& plainSearchRunner();
-
 
 // What a running search shares with whoever watches it from another thread:
 // the folders searched so far, the folder being searched, and a cancel flag.

@@ -16,10 +16,9 @@ struct Failure {
 
 template <class T = std::monostate>
 class Outcome {
-public:
+  public:
     // Success without a value, for operations that give none.
-    Outcome()
-        requires std::is_same_v<T, std::monostate>
+    Outcome() requires std::is_same_v<T, std::monostate>
     = default;
     Outcome(T value) : result_(std::move(value)) {}
     Outcome(Failure failure) : result_(std::move(failure)) {}
@@ -31,7 +30,7 @@ public:
     // Why the operation failed; only for a failed outcome.
     const std::string& reason() const { return std::get<1>(result_).reason; }
 
-private:
+  private:
     std::variant<T, Failure> result_;
 };
 

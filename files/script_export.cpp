@@ -33,8 +33,8 @@ std::string execCommand(FileNameCase fileNameCase) {
 }  // namespace
 
 std::filesystem::path scriptPath(const std::string& gameDir) {
-    const bool joined = gameDir.empty() || gameDir.back() == kPathSeparator ||
-                        gameDir.back() == '/';
+    const bool joined =
+        gameDir.empty() || gameDir.back() == kPathSeparator || gameDir.back() == '/';
     return pathOf(gameDir + (joined ? "" : std::string(1, kPathSeparator)) + kScriptFileName);
 }
 

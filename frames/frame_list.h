@@ -26,7 +26,7 @@ enum class FramePointer { Mouse, Key };
 ClickKind clickKindFor(FramePointer pointer, bool shift, bool ctrl);
 
 class FrameList {
-public:
+  public:
     // ---- Reading -----------------------------------------------------------
     int count() const { return static_cast<int>(entries_.size()); }
     bool full() const { return count() >= kMaxFrames; }
@@ -98,7 +98,7 @@ public:
     // The current frame moves without a change of the selection.
     void setCurrent(int position) { current_ = position; }
 
-private:
+  private:
     std::vector<std::string> entries_;
     std::vector<bool> selected_;
     FrameTimes times_;

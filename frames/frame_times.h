@@ -17,7 +17,9 @@ constexpr double kDefaultFrameTime = 50;
 constexpr double kMinimumTime = 3;
 
 // A slot read as a number: nothing counts as 0.
-inline double timeOf(const TimeSlot& slot) { return slot.value_or(0); }
+inline double timeOf(const TimeSlot& slot) {
+    return slot.value_or(0);
+}
 
 // How long the preview shows a frame: its time in wait steps of 5 ms,
 // rounded half to even and limited to what the window's timer takes.

@@ -27,7 +27,8 @@ std::optional<unsigned char> byteOfUnicode(char32_t codePoint) {
     }
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         const char32_t mapped = kHighControls[i] != 0 ? kHighControls[i] : 0x80 + i;
-        if (mapped == codePoint) return static_cast<unsigned char>(0x80 + i);
+        if (mapped == codePoint)
+            return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
 }

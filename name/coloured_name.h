@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& os, const Cell& cell);
 // Where ShowNameInCells writes: cell by cell, so that a window can run its
 // change handling on every text that really changes.
 class CellWriter {
-public:
+  public:
     virtual ~CellWriter() = default;
     virtual void setCellText(int cell, const std::string& text) = 0;
     virtual void setCellColour(int cell, int paletteIndex) = 0;
@@ -32,7 +32,7 @@ public:
 
 // A plain array of cells behind the CellWriter interface.
 class PlainCells : public CellWriter {
-public:
+  public:
     Cells cells;
     void setCellText(int cell, const std::string& text) override { cells[cell].text = text; }
     void setCellColour(int cell, int paletteIndex) override { cells[cell].colour = paletteIndex; }

@@ -9,7 +9,9 @@
 namespace gly {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads &H / &O whole numbers; `pos` stands on the "&".
 double radixNumber(std::string_view text, size_t pos) {
@@ -97,7 +99,8 @@ double leadingNumber(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos + 1 < text.size() && text[pos] == '&') {
-        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos + 1])));
+        const char kind =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos + 1])));
         if (kind == 'H' || kind == 'O') {
             // Too many digits overflow to infinity, which no number read can be.
             const double value = radixNumber(text, pos);
@@ -105,19 +108,22 @@ double leadingNumber(std::string_view text) {
         }
     }
     const std::string number = decimalPrefix(text, pos);
-    if (number.empty()) return 0;
+    if (number.empty())
+        return 0;
     const double value = std::strtod(number.c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
 
 std::string signedNumberText(double value) {
-    if (value == 0 || !std::isfinite(value)) value = 0;
+    if (value == 0 || !std::isfinite(value))
+        value = 0;
     return (value < 0 ? "-" : " ") + plainDecimal(std::fabs(value));
 }
 
 bool isPlainNumber(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
+    if (first == std::string_view::npos)
+        return false;
     size_t last = text.find_last_not_of(' ');
     std::string trimmed(text.substr(first, last - first + 1));
     char* end = nullptr;

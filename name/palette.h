@@ -25,11 +25,17 @@ constexpr std::array<Rgb, kPaletteSize> kPaletteRgb = {
 
 // Palette index selected by a colour code character: its code modulo 8,
 // with code value 1 as red and 0 as black.
-constexpr int paletteIndexOfCode(unsigned char codeChar) { return (codeChar % 8 + 7) % 8; }
+constexpr int paletteIndexOfCode(unsigned char codeChar) {
+    return (codeChar % 8 + 7) % 8;
+}
 
 // The digit CellsToNameText writes for a palette index (black is 8, never 0).
-constexpr char codeDigitOf(int paletteIndex) { return static_cast<char>('1' + paletteIndex); }
+constexpr char codeDigitOf(int paletteIndex) {
+    return static_cast<char>('1' + paletteIndex);
+}
 
-constexpr bool isPaletteIndex(int index) { return index >= 0 && index < kPaletteSize; }
+constexpr bool isPaletteIndex(int index) {
+    return index >= 0 && index < kPaletteSize;
+}
 
 }  // namespace gly

@@ -73,12 +73,13 @@ void MainWindowView::buildMenus() {
                  [this] { core_.mnufileload_Click(); });
     addMenuEntry(file, "mnufilesave", "&Save Frameset", {QKeySequence(Qt::CTRL | Qt::Key_S)},
                  [this] { core_.mnufilesavedirect_Click(); });
-    addMenuEntry(file, "mnufilesaveas", "Save Frameset &As\u2026", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    addMenuEntry(file, "mnufilesaveas", "Save Frameset &As\u2026",
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                  [this] { core_.mnufilesave_Click(); });
     addMenuEntry(file, "mnufileexport", "&Export Script", {QKeySequence(Qt::CTRL | Qt::Key_E)},
                  [this] { core_.mnufileexport_Click(); });
-    addMenuEntry(file, "mnuimportscript", "&Import Script\u2026", {QKeySequence(Qt::CTRL | Qt::Key_I)},
-                 [this] { core_.mnuimportscript_Click(); });
+    addMenuEntry(file, "mnuimportscript", "&Import Script\u2026",
+                 {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { core_.mnuimportscript_Click(); });
     if (core_.offersAnimation()) {
         addMenuEntry(file, "mnuexportanimation", "Export &Animation\u2026", {},
                      [this] { core_.mnuexportanimation_Click(); });
@@ -93,7 +94,8 @@ void MainWindowView::buildMenus() {
                  [this] { core_.mnuchangebind_Click(); });
     showCodes_ = addMenuEntry(options, "mnushowcodes", "Show &Colour Codes", {},
                               [this] { core_.mnushowcodes_Click(); });
-    loop_ = addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
+    loop_ =
+        addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
     showCodes_->setCheckable(true);
     loop_->setCheckable(true);
     buildGameMenu(options);
@@ -125,10 +127,10 @@ void MainWindowView::buildEditMenu() {
     edit->setObjectName(QStringLiteral("mnuedit"));
     undo_ = addMenuEntry(edit, "mnuundo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                          [this] { core_.mnuundo_Click(); });
-    redo_ = addMenuEntry(edit, "mnuredo", "&Redo",
-                         {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-                         [this] { core_.mnuredo_Click(); });
+    redo_ = addMenuEntry(
+        edit, "mnuredo", "&Redo",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        [this] { core_.mnuredo_Click(); });
     edit->addSeparator();
     // Delete is the list's own key (a text box keeps it), so only shown here.
     addMenuEntry(edit, "mnudeleteselected", "&Delete Selected Frames\tDel", {},
@@ -241,9 +243,9 @@ void MainWindowView::showWindowState() {
     if (windowTitle() != caption)
         setWindowTitle(caption);
     // The menu bar above the client area and the status bar below it.
-    const QSize size(pixelsOfTwips(core_.state().windowWidth), menuBar()->sizeHint().height() +
-                                                           pixelsOfTwips(kClientHeight) +
-                                                           statusBar()->sizeHint().height());
+    const QSize size(pixelsOfTwips(core_.state().windowWidth),
+                     menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight) +
+                         statusBar()->sizeHint().height());
     if (this->size() != size || minimumSize() != size)
         setFixedSize(size);
 }

@@ -77,8 +77,8 @@ std::optional<Dialogs::ChosenFile> QtDialogs::fileToSave(const std::string& titl
     box.selectFile(fromFileSystemText(suggestedName));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
-    const auto filter = static_cast<size_t>(
-        std::max<qsizetype>(0, shownFilters.indexOf(box.selectedNameFilter())));
+    const auto filter =
+        static_cast<size_t>(std::max<qsizetype>(0, shownFilters.indexOf(box.selectedNameFilter())));
     return ChosenFile{toFileSystemText(box.selectedFiles().front()), filter};
 }
 
@@ -87,9 +87,12 @@ SaveChoice QtDialogs::askToSave(const std::string& question) {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
-        case QMessageBox::Save: return SaveChoice::Save;
-        case QMessageBox::Discard: return SaveChoice::Discard;
-        default: return SaveChoice::Cancel;
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
     }
 }
 

@@ -58,7 +58,7 @@ void Win32Dialogs::message(const std::string& text, const std::string& title) {
 }
 
 std::optional<std::string> Win32Dialogs::input(const std::string& prompt, const std::string& title,
-                                                const std::string& defaultText) {
+                                               const std::string& defaultText) {
     countShown();
     const Scale scale(owner_ ? dpiOf(owner_) : GetDpiForSystem());
     const Fonts fonts(scale.dpi());
@@ -71,21 +71,21 @@ std::optional<std::string> Win32Dialogs::input(const std::string& prompt, const 
     if (owner_)
         GetWindowRect(owner_, &ownerRect);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    HWND window = CreateWindowExW(
-        WS_EX_DLGMODALFRAME, inputBoxClass(), titleOf(title).c_str(), style,
-        (ownerRect.left + ownerRect.right - width) / 2, (ownerRect.top + ownerRect.bottom - height) / 2,
-        width, height, owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, inputBoxClass(), titleOf(title).c_str(),
+                                  style, (ownerRect.left + ownerRect.right - width) / 2,
+                                  (ownerRect.top + ownerRect.bottom - height) / 2, width, height,
+                                  owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
     InputBox box;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
-    makeChild(window, L"STATIC", wideOfMessage(prompt), SS_LEFT, InputBox::kPrompt, scale, 120,
-              120, 4650, 1500, fonts.plain);
-    makeChild(window, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, scale, 4920, 120,
-              1095, 375, fonts.plain);
+    makeChild(window, L"STATIC", wideOfMessage(prompt), SS_LEFT, InputBox::kPrompt, scale, 120, 120,
+              4650, 1500, fonts.plain);
+    makeChild(window, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, scale, 4920, 120, 1095,
+              375, fonts.plain);
     makeChild(window, L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL, scale, 4920, 600,
               1095, 375, fonts.plain);
-    box.edit = makeChild(window, L"EDIT", wideOfName(defaultText), WS_TABSTOP | ES_AUTOHSCROLL,
-                         InputBox::kAnswer, scale, 120, 1740, 5895, 315, fonts.plain,
-                         WS_EX_CLIENTEDGE);
+    box.edit =
+        makeChild(window, L"EDIT", wideOfName(defaultText), WS_TABSTOP | ES_AUTOHSCROLL,
+                  InputBox::kAnswer, scale, 120, 1740, 5895, 315, fonts.plain, WS_EX_CLIENTEDGE);
     ShowWindow(window, SW_SHOW);
     SetFocus(box.edit);
     SendMessageW(box.edit, EM_SETSEL, 0, -1);

@@ -35,8 +35,8 @@ class FocusTracker {
     void apply();
 
   private:
-    static LRESULT CALLBACK procedure(HWND control, UINT message, WPARAM w, LPARAM l,
-                                      UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK procedure(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                      DWORD_PTR data);
     void focusEntered(HWND control);
 
     MainWindow& core_;

@@ -38,8 +38,8 @@ void Layout::rescale(UINT dpi) {
     for (const Placed& placed : placed_) {
         place(placed);
         if (placed.font)
-            SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>((*fonts).*placed.font),
-                         TRUE);
+            SendMessageW(placed.control, WM_SETFONT,
+                         reinterpret_cast<WPARAM>((*fonts).*placed.font), TRUE);
     }
     fonts_ = std::move(fonts);
 }

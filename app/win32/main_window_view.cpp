@@ -14,7 +14,6 @@ constexpr int kClientHeight = 5985;  // twips
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 
-
 // The Frame List group's children lie at these offsets in it.
 constexpr int kGroupLeft = 135, kGroupTop = 225;
 
@@ -37,8 +36,9 @@ MainWindowView::MainWindowView(MainWindow& core, Win32Dialogs& dialogs)
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
     RegisterClassExW(&windowClass);
-    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"", kWindowStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, 100, 100, nullptr, nullptr, windowClass.hInstance, this);
+    window_ =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"", kWindowStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, 100, 100, nullptr, nullptr, windowClass.hInstance, this);
     build();
     runner_.refresh();
 }
@@ -59,8 +59,8 @@ void MainWindowView::build() {
     buildFrameList();
     editor_ = std::make_unique<NameEditorView>(context, kPicture, kPlay, kFirstPaletteBox);
     filePanel_ = std::make_unique<FilePanelView>(context, kFirstFilePanelPart);
-    statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)),
+    statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                 window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)),
                                  GetModuleHandleW(nullptr), nullptr);
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(layout_->fonts().plain), FALSE);
 }
@@ -108,10 +108,11 @@ void MainWindowView::buildFrameList() {
     button(L"Add", kAdd, 315, Control::cmdAddframe);
     button(L"Copy", kCopy, 675, Control::cmdcopy);
     button(L"Del", kDelete, 1080, Control::Command1);
-    layout.addLine(in(2970, kGroupLeft), in(1800, kGroupTop), in(4725, kGroupLeft), in(1800, kGroupTop));
+    layout.addLine(in(2970, kGroupLeft), in(1800, kGroupTop), in(4725, kGroupLeft),
+                   in(1800, kGroupTop));
 
-    layout.add(L"STATIC", L"Generate Effects", SS_LEFT, 0, in(3015, kGroupLeft), in(1845, kGroupTop),
-               1700, 200, &Fonts::plain);
+    layout.add(L"STATIC", L"Generate Effects", SS_LEFT, 0, in(3015, kGroupLeft),
+               in(1845, kGroupTop), 1700, 200, &Fonts::plain);
     effects_ = layout.add(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kEffects,
                           in(3015, kGroupLeft), in(2115, kGroupTop), 1725, 2400, &Fonts::plain);
     focus_.track(effects_, Control::Combo1);
@@ -147,7 +148,8 @@ int MainWindowView::runMessageLoop() {
 
 LRESULT CALLBACK MainWindowView::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
-        auto* view = static_cast<MainWindowView*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        auto* view =
+            static_cast<MainWindowView*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
         view->window_ = window;
     }
@@ -221,16 +223,26 @@ void MainWindowView::command(int id, int code) {
         case IDOK:
             filePanel_->enterPressed(GetFocus());
             return;
-        case kClearList: return clicked(&MainWindow::mnuclearlist_Click);
-        case kLoadFrameset: return clicked(&MainWindow::mnufileload_Click);
-        case kSaveFrameset: return clicked(&MainWindow::mnufilesave_Click);
-        case kExportScript: return clicked(&MainWindow::mnufileexport_Click);
-        case kChangeBind: return clicked(&MainWindow::mnuchangebind_Click);
-        case kAdd: return clicked(&MainWindow::cmdAddframe_Click);
-        case kCopy: return clicked(&MainWindow::cmdcopy_Click);
-        case kDelete: return clicked(&MainWindow::Command1_Click);
-        case kApply: return clicked(&MainWindow::fxapply_Click);
-        case kPlay: return clicked(&MainWindow::cmdplay_Click);
+        case kClearList:
+            return clicked(&MainWindow::mnuclearlist_Click);
+        case kLoadFrameset:
+            return clicked(&MainWindow::mnufileload_Click);
+        case kSaveFrameset:
+            return clicked(&MainWindow::mnufilesave_Click);
+        case kExportScript:
+            return clicked(&MainWindow::mnufileexport_Click);
+        case kChangeBind:
+            return clicked(&MainWindow::mnuchangebind_Click);
+        case kAdd:
+            return clicked(&MainWindow::cmdAddframe_Click);
+        case kCopy:
+            return clicked(&MainWindow::cmdcopy_Click);
+        case kDelete:
+            return clicked(&MainWindow::Command1_Click);
+        case kApply:
+            return clicked(&MainWindow::fxapply_Click);
+        case kPlay:
+            return clicked(&MainWindow::cmdplay_Click);
         case kEffects:
             if (code == CBN_SELENDOK) {
                 const int index = static_cast<int>(SendMessageW(effects_, CB_GETCURSEL, 0, 0));
@@ -275,7 +287,8 @@ void MainWindowView::refresh() {
     if (state.effectEntries != shownEffects_) {
         SendMessageW(effects_, CB_RESETCONTENT, 0, 0);
         for (const auto& entry : state.effectEntries)
-            SendMessageW(effects_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
+            SendMessageW(effects_, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
         shownEffects_ = state.effectEntries;
     }
     if (SendMessageW(effects_, CB_GETCURSEL, 0, 0) != state.effectIndex)
@@ -300,7 +313,8 @@ void MainWindowView::showWindowState() {
     GetWindowRect(window_, &shown);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     if (shown.right - shown.left != width || shown.bottom - shown.top != height)
-        SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, 0, 0, width, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindowView::showGameNameStatus() {

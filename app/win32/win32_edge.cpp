@@ -69,7 +69,8 @@ std::wstring wideOfMessage(const std::string& text) {
 
 std::wstring windowText(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -94,14 +95,13 @@ Fonts::~Fonts() {
     for (HFONT font : {arial, plain, nameField, nameCell, heading}) DeleteObject(font);
 }
 
-HWND makeChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
-               int id, const Scale& scale, int left, int top, int width, int height, HFONT font,
+HWND makeChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style, int id,
+               const Scale& scale, int left, int top, int width, int height, HFONT font,
                DWORD exStyle) {
-    HWND child = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                 scale.pixels(left), scale.pixels(top), scale.pixels(width),
-                                 scale.pixels(height), parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    HWND child = CreateWindowExW(
+        exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, scale.pixels(left),
+        scale.pixels(top), scale.pixels(width), scale.pixels(height), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (font)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;

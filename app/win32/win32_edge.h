@@ -52,9 +52,9 @@ struct Fonts {
 };
 
 // A child control of a class at a position and size in twips.
-HWND makeChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
-               int id, const Scale& scale, int left, int top, int width, int height,
-               HFONT font, DWORD exStyle = 0);
+HWND makeChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style, int id,
+               const Scale& scale, int left, int top, int width, int height, HFONT font,
+               DWORD exStyle = 0);
 
 // Moves a control to a position and size in twips.
 void placeAt(HWND control, const Scale& scale, int left, int top, int width, int height);

@@ -21,11 +21,16 @@ namespace {
 
 std::optional<EditorKey> editorKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Left: return EditorKey::Left;
-        case Qt::Key_Right: return EditorKey::Right;
-        case Qt::Key_Home: return EditorKey::Home;
-        case Qt::Key_End: return EditorKey::End;
-        default: return std::nullopt;
+        case Qt::Key_Left:
+            return EditorKey::Left;
+        case Qt::Key_Right:
+            return EditorKey::Right;
+        case Qt::Key_Home:
+            return EditorKey::Home;
+        case Qt::Key_End:
+            return EditorKey::End;
+        default:
+            return std::nullopt;
     }
 }
 

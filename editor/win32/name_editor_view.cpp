@@ -34,13 +34,15 @@ void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
         return RECT{origin.x + px(x), origin.y + px(y), origin.x + px(x + w), origin.y + px(y + h)};
     };
     const auto gradient = [&](RECT r, COLORREF from, COLORREF to, bool vertical) {
-        TRIVERTEX corners[2] = {
-            {r.left, r.top, static_cast<COLOR16>(GetRValue(from) << 8),
-             static_cast<COLOR16>(GetGValue(from) << 8), static_cast<COLOR16>(GetBValue(from) << 8), 0},
-            {r.right, r.bottom, static_cast<COLOR16>(GetRValue(to) << 8),
-             static_cast<COLOR16>(GetGValue(to) << 8), static_cast<COLOR16>(GetBValue(to) << 8), 0}};
+        TRIVERTEX corners[2] = {{r.left, r.top, static_cast<COLOR16>(GetRValue(from) << 8),
+                                 static_cast<COLOR16>(GetGValue(from) << 8),
+                                 static_cast<COLOR16>(GetBValue(from) << 8), 0},
+                                {r.right, r.bottom, static_cast<COLOR16>(GetRValue(to) << 8),
+                                 static_cast<COLOR16>(GetGValue(to) << 8),
+                                 static_cast<COLOR16>(GetBValue(to) << 8), 0}};
         GRADIENT_RECT whole{0, 1};
-        GradientFill(dc, corners, 2, &whole, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+        GradientFill(dc, corners, 2, &whole, 1,
+                     vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
     };
     const auto fill = [&](RECT r, COLORREF colour) {
         HBRUSH brush = CreateSolidBrush(colour);
@@ -48,9 +50,9 @@ void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
         DeleteObject(brush);
     };
     const auto text = [&](int x, int y, int pixels, COLORREF colour, const wchar_t* words) {
-        HFONT font = CreateFontW(-px(pixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                 DEFAULT_PITCH | FF_SWISS, L"Arial");
+        HFONT font = CreateFontW(-px(pixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
         const HGDIOBJ old = SelectObject(dc, font);
         SetTextColor(dc, colour);
         SetTextAlign(dc, TA_BASELINE | TA_LEFT);
@@ -79,7 +81,8 @@ void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
 
 RECT cellRect(int cell) {
     const int left = kCellLeft + kCellStep * cell;
-    return {left, kCellTop, left + (cell == 0 ? kFirstCellWidth : kCellWidth), kCellTop + kCellHeight};
+    return {left, kCellTop, left + (cell == 0 ? kFirstCellWidth : kCellWidth),
+            kCellTop + kCellHeight};
 }
 
 // A rectangle in picture twips as pixels in the clip window.
@@ -93,7 +96,8 @@ LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) 
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(box, &paint);
-            HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(box, GWLP_USERDATA)));
+            HBRUSH brush =
+                CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(box, GWLP_USERDATA)));
             RECT client;
             GetClientRect(box, &client);
             FillRect(dc, &client, brush);
@@ -112,8 +116,8 @@ LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) 
             GetClientRect(box, &client);
             const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
             if (PtInRect(&client, at)) {
-                SendMessageW(GetParent(box), WM_COMMAND,
-                             MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED), reinterpret_cast<LPARAM>(box));
+                SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(box));
             }
             return 0;
         }
@@ -181,14 +185,14 @@ NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, i
     layout.addLine(180, 5760, 4905, 5760);
     layout.addLine(180, 4635, 180, 5760);
 
-    picture_ = layout.add(pictureClass(), L"", WS_TABSTOP | WS_CLIPCHILDREN, pictureId, kClipLeft, kClipTop,
-                          kClipWidth, kClipHeight, nullptr);
+    picture_ = layout.add(pictureClass(), L"", WS_TABSTOP | WS_CLIPCHILDREN, pictureId, kClipLeft,
+                          kClipTop, kClipWidth, kClipHeight, nullptr);
     SetWindowLongPtrW(picture_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(picture_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pictureProcedure));
     context_.focus.track(picture_, Control::Picture1);
-    HWND play = makeChild(picture_, L"BUTTON", L"Play", WS_TABSTOP | BS_PUSHBUTTON, playId,
-                          layout.scale(), 3690 + kPictureLeft, 765 + kPictureTop, 960, 285,
-                          layout.fonts().arial);
+    HWND play =
+        makeChild(picture_, L"BUTTON", L"Play", WS_TABSTOP | BS_PUSHBUTTON, playId, layout.scale(),
+                  3690 + kPictureLeft, 765 + kPictureTop, 960, 285, layout.fonts().arial);
     context_.focus.track(play, Control::cmdplay);
 }
 

@@ -17,7 +17,8 @@ bool sameRows(const std::vector<FolderRow>& a, const std::vector<FolderRow>& b) 
 void showRows(HWND list, const std::vector<std::wstring>& rows) {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const auto& row : rows) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    for (const auto& row : rows)
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -28,11 +29,13 @@ int selectedRow(HWND list) {
 
 }  // namespace
 
-FilePanelView::FilePanelView(ViewContext context, int firstId) : context_(context), firstId_(firstId) {
+FilePanelView::FilePanelView(ViewContext context, int firstId)
+    : context_(context), firstId_(firstId) {
     Layout& layout = context_.layout;
     FocusTracker& focus = context_.focus;
     layout.addLine(5130, 45, 5130, 5940);
-    layout.add(L"STATIC", L"File Load and Save", SS_CENTER, 0, 5310, 135, 4920, 285, &Fonts::heading);
+    layout.add(L"STATIC", L"File Load and Save", SS_CENTER, 0, 5310, 135, 4920, 285,
+               &Fonts::heading);
 
     const DWORD listStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
     parts_[kFiles] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFiles, 5310, 495, 2490, 2430,
@@ -55,11 +58,11 @@ FilePanelView::FilePanelView(ViewContext context, int firstId) : context_(contex
     parts_[kFileName] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kFileName,
                                    6390, 3915, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kFileName], Control::txtfilename);
-    parts_[kCancel] = layout.add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, firstId + kCancel,
-                                 7920, 4320, 1095, 375, &Fonts::arial);
+    parts_[kCancel] = layout.add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON,
+                                 firstId + kCancel, 7920, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kCancel], Control::cmdcancel);
-    parts_[kOpen] = layout.add(L"BUTTON", L"Open", WS_TABSTOP | BS_PUSHBUTTON, firstId + kOpen, 9120,
-                               4320, 1095, 375, &Fonts::arial);
+    parts_[kOpen] = layout.add(L"BUTTON", L"Open", WS_TABSTOP | BS_PUSHBUTTON, firstId + kOpen,
+                               9120, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kOpen], Control::cmdopen);
 }
 
@@ -153,7 +156,8 @@ void FilePanelView::showDrives() {
     if (labels != shownDrives_) {
         SendMessageW(drives, CB_RESETCONTENT, 0, 0);
         for (const auto& label : labels)
-            SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfFileText(label).c_str()));
+            SendMessageW(drives, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(wideOfFileText(label).c_str()));
         shownDrives_ = labels;
     }
     if (SendMessageW(drives, CB_GETCURSEL, 0, 0) != panel.driveIndex)

@@ -36,7 +36,8 @@ struct ProgressWindow {
             shown->poll();
             return 0;
         }
-        const bool cancelled = (message == WM_COMMAND && LOWORD(w) == IDCANCEL) || message == WM_CLOSE;
+        const bool cancelled =
+            (message == WM_COMMAND && LOWORD(w) == IDCANCEL) || message == WM_CLOSE;
         if (shown && cancelled) {
             shown->progress->cancel();
             return 0;
@@ -64,7 +65,8 @@ const wchar_t* progressClass() {
 std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesystem::path& root,
                                                             const std::string& fileName) {
     SearchProgress progress;
-    auto search = std::async(std::launch::async, [&] { return SearchFolder(root, fileName, &progress); });
+    auto search =
+        std::async(std::launch::async, [&] { return SearchFolder(root, fileName, &progress); });
     if (search.wait_for(kQuietSearch) == std::future_status::ready)
         return search.get();
 
@@ -81,10 +83,12 @@ std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesyste
     ProgressWindow shown;
     shown.progress = &progress;
     shown.search = &search;
-    const std::wstring heading = L"Searching " + root.wstring() + L" for " + wideOfFileText(fileName);
+    const std::wstring heading =
+        L"Searching " + root.wstring() + L" for " + wideOfFileText(fileName);
     makeChild(window, L"STATIC", heading, SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 120, 5760, 255,
               fonts.plain);
-    shown.count = makeChild(window, L"STATIC", L"", SS_LEFT, 0, scale, 120, 420, 5760, 255, fonts.plain);
+    shown.count =
+        makeChild(window, L"STATIC", L"", SS_LEFT, 0, scale, 120, 420, 5760, 255, fonts.plain);
     shown.folder = makeChild(window, L"STATIC", L"", SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 720,
                              5760, 255, fonts.plain);
     makeChild(window, L"BUTTON", L"Cancel", WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL, scale, 4785,

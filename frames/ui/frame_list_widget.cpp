@@ -74,8 +74,10 @@ class IconRoomDelegate : public QStyledItemDelegate {
         for (const QVariant& run : runs) {
             const QStringList parts = run.toStringList();
             const int colour = parts[1].toInt();
-            painter->setPen(colour == kListTextColour ? listText : QColor(QRgb(kPaletteRgb[colour])));
-            painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[0]);
+            painter->setPen(colour == kListTextColour ? listText
+                                                      : QColor(QRgb(kPaletteRgb[colour])));
+            painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              parts[0]);
             room.setLeft(room.left() + look.fontMetrics.horizontalAdvance(parts[0]));
         }
         painter->restore();

@@ -27,11 +27,10 @@ int rowCount(HWND list) {
 
 FrameListBox::FrameListBox(ViewContext context, int id, int left, int top, int width, int height)
     : context_(context) {
-    list_ = context_.layout.add(
-        L"LISTBOX", L"",
-        WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-            LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-        id, left, top, width, height, &Fonts::arial, WS_EX_CLIENTEDGE);
+    list_ = context_.layout.add(L"LISTBOX", L"",
+                                WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY |
+                                    LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                                id, left, top, width, height, &Fonts::arial, WS_EX_CLIENTEDGE);
     context_.focus.track(list_, Control::lstframes);
     SetWindowSubclass(list_, procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -45,7 +44,8 @@ void FrameListBox::refresh() {
         SendMessageW(list_, LB_RESETCONTENT, 0, 0);
         shownMarks_.clear();
         for (const auto& entry : entries) {
-            SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
+            SendMessageW(list_, LB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
             shownMarks_.push_back(checkGameName(FrameEntryToName(entry)).changed());
         }
         SendMessageW(list_, LB_SETTOPINDEX, std::min(top, std::max(0, rowCount(list_) - 1)), 0);
@@ -84,8 +84,8 @@ void FrameListBox::draw(const DRAWITEMSTRUCT& item) const {
     const int side = item.rcItem.bottom - item.rcItem.top - 2;
     const int row = static_cast<int>(item.itemID);
     if (row < static_cast<int>(shownMarks_.size()) && shownMarks_[row]) {
-        HICON warning = static_cast<HICON>(
-            LoadImageW(nullptr, MAKEINTRESOURCEW(32515) /* IDI_WARNING */, IMAGE_ICON, side, side, LR_SHARED));
+        HICON warning = static_cast<HICON>(LoadImageW(
+            nullptr, MAKEINTRESOURCEW(32515) /* IDI_WARNING */, IMAGE_ICON, side, side, LR_SHARED));
         DrawIconEx(dc, item.rcItem.left + 1, item.rcItem.top + 1, warning, side, side, 0, nullptr,
                    DI_NORMAL);
     }
@@ -144,7 +144,8 @@ void FrameListBox::dragTo(LPARAM point) {
     // Above or below the visible rows, the row just beyond them, so that a
     // drag past the edge scrolls on.
     const int top = static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0));
-    const int rowHeight = std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
+    const int rowHeight =
+        std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
     if (y < 0) {
         row = std::max(0, top - 1);
     } else if (y >= client.bottom) {
@@ -161,7 +162,8 @@ int FrameListBox::rowAfterKey(WPARAM key) const {
     const int current = context_.core.state().frames.current();
     RECT client;
     GetClientRect(list_, &client);
-    const int rowHeight = std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
+    const int rowHeight =
+        std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
     const int page = std::max(1, static_cast<int>(client.bottom) / rowHeight - 1);
     switch (key) {
         case VK_UP:

@@ -14,7 +14,7 @@ namespace {
 constexpr int kRed = 0, kBlue = 3;
 
 class CellEditor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { w.focusMovedTo(Control::Picture1); }
     std::string cellTexts() const {
         std::string out;
@@ -54,7 +54,8 @@ TEST_F(CellEditor, BackspaceCases) {
         MainWindow& win = fresh.window;
         win.focusMovedTo(Control::Picture1);
         fresh.type(c.typed);
-        if (c.clickCell >= 0) win.Label6_Click(c.clickCell);
+        if (c.clickCell >= 0)
+            win.Label6_Click(c.clickCell);
         win.Picture1_KeyPress(8);
         EXPECT_EQ(win.state().txtNamestring.get(), c.name) << c.what;
         EXPECT_EQ(win.state().cursorCell, c.cursor) << c.what;

@@ -13,7 +13,8 @@ namespace {
 // colour folded into "…/colour" so failures read well.
 std::string describe(const Cells& cells) {
     std::string out;
-    for (const Cell& c : cells) out += (c.text.empty() ? "_" : c.text) + std::to_string(c.colour) + " ";
+    for (const Cell& c : cells)
+        out += (c.text.empty() ? "_" : c.text) + std::to_string(c.colour) + " ";
     return out;
 }
 
@@ -81,8 +82,9 @@ TEST(NameTextOfCells, WritesTheCanonicalForm) {
 
 TEST(CellForm, IsWhatTheCellsGiveBack) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"^1Hello", "^1Hello"}, {"^0x", "^8x"},         {"^7ab", "ab"},
-        {"^1a^2 b", "^1a ^2b"}, {"^1a ^2b", "^1a ^2b"}, {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOP"},
+        {"^1Hello", "^1Hello"}, {"^0x", "^8x"},
+        {"^7ab", "ab"},         {"^1a^2 b", "^1a ^2b"},
+        {"^1a ^2b", "^1a ^2b"}, {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOP"},
         {"^^x", "^6x"},         {"", ""},
     };
     for (const auto& [text, form] : cases) EXPECT_EQ(cellFormOf(text), form) << "«" << text << "»";
@@ -90,21 +92,52 @@ TEST(CellForm, IsWhatTheCellsGiveBack) {
 
 TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"", 0},     {"abc", 0},   {"50", 50},     {" 12.5 ", 12.5}, {"3x", 3},    {"-5", -5},
-        {"1 2", 12}, {"2e2", 200}, {"&H1F", 31},   {"&o17", 15},     {".5", 0.5},  {"1,5", 1},
-        {"+7", 7},   {"e5", 0},    {"- 3", -3},    {"1e", 1},        {"&Hzz", 0},  {"1e999", 0},
+        {"", 0},
+        {"abc", 0},
+        {"50", 50},
+        {" 12.5 ", 12.5},
+        {"3x", 3},
+        {"-5", -5},
+        {"1 2", 12},
+        {"2e2", 200},
+        {"&H1F", 31},
+        {"&o17", 15},
+        {".5", 0.5},
+        {"1,5", 1},
+        {"+7", 7},
+        {"e5", 0},
+        {"- 3", -3},
+        {"1e", 1},
+        {"&Hzz", 0},
+        {"1e999", 0},
         {"&H" + std::string(300, 'F'), 0},
-        {"5e 2", 500},    {"1 e 2", 100},  {"1e+ 2", 100}, {"1e - 2", .01}, {"&H1 0", 16},
-        {"&O 1 7", 15},   {"1e2 0", 1e20}, {"1e x", 1},    {"1e+", 1},      {". 5", .5},
-        {".", 0},         {"-.e2", 0},
+        {"5e 2", 500},
+        {"1 e 2", 100},
+        {"1e+ 2", 100},
+        {"1e - 2", .01},
+        {"&H1 0", 16},
+        {"&O 1 7", 15},
+        {"1e2 0", 1e20},
+        {"1e x", 1},
+        {"1e+", 1},
+        {". 5", .5},
+        {".", 0},
+        {"-.e2", 0},
     };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << "«" << text << "»";
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(text), value) << "«" << text << "»";
 }
 
 TEST(SignedNumberText, WritesABlankOrMinusThenTheNumber) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {50, " 50"}, {12.5, " 12.5"}, {0.5, " .5"}, {-3, "-3"}, {0, " 0"}, {1001, " 1001"},
-        {0.1 + 0.2, " .3"}, {-0.25, "-.25"},
+        {50, " 50"},
+        {12.5, " 12.5"},
+        {0.5, " .5"},
+        {-3, "-3"},
+        {0, " 0"},
+        {1001, " 1001"},
+        {0.1 + 0.2, " .3"},
+        {-0.25, "-.25"},
         // Plain decimal form, never an exponent, which the game does not read.
         {1e15, " 1000000000000000"},
         {0.00001, " .00001"},

@@ -12,7 +12,7 @@ TEST(EditorCursor, KeysMoveTheCursorCellWithinTheSixteen) {
     StartedWindow app;
     MainWindow& w = app.window;
     const std::vector<std::pair<EditorKey, int>> steps = {
-        {EditorKey::Left, 0}, {EditorKey::Right, 1}, {EditorKey::End, 15},
+        {EditorKey::Left, 0},   {EditorKey::Right, 1}, {EditorKey::End, 15},
         {EditorKey::Right, 15}, {EditorKey::Left, 14}, {EditorKey::Home, 0}};
     for (const auto& [key, cell] : steps) {
         w.Picture1_KeyDown(key);
@@ -24,9 +24,12 @@ TEST(EditorCursor, KeysMoveTheCursorCellWithinTheSixteen) {
 TEST(EditorCursor, AClickAnywhereInACellsColumnChoosesThatCell) {
     StartedWindow app;
     MainWindow& w = app.window;
-    const std::vector<std::pair<int, int>> clicks = {
-        {0, 0}, {kCellLeft - 1, 0}, {kCellLeft + kCellStep - 1, 0}, {kCellLeft + kCellStep, 1},
-        {kCellLeft + 15 * kCellStep + 10, 15}, {99999, 15}};
+    const std::vector<std::pair<int, int>> clicks = {{0, 0},
+                                                     {kCellLeft - 1, 0},
+                                                     {kCellLeft + kCellStep - 1, 0},
+                                                     {kCellLeft + kCellStep, 1},
+                                                     {kCellLeft + 15 * kCellStep + 10, 15},
+                                                     {99999, 15}};
     for (const auto& [x, cell] : clicks) {
         w.userClicksEditorAt(x);
         EXPECT_EQ(w.state().cursorCell, cell) << "at " << x << " twips";

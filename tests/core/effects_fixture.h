@@ -86,7 +86,8 @@ class EffectsTest : public ::testing::Test {
     // Whether every entry carries its position's number.
     bool numberedInOrder() const {
         for (int i = 0; i < window.frameCount(); ++i) {
-            if (window.state().frames.entries()[i].rfind(" " + std::to_string(i + 1) + "  :- ", 0) != 0) {
+            if (window.state().frames.entries()[i].rfind(" " + std::to_string(i + 1) + "  :- ",
+                                                         0) != 0) {
                 return false;
             }
         }

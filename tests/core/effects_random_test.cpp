@@ -17,7 +17,7 @@ struct DrawCase {
 // A run of draws that hits dash cells now and then: those draws are thrown
 // away and drawn again.
 const std::vector<int> kDrawsWithRepeats = {10, 2, 2, 1,  16, 3,  4,  4,  5,  6,
-                                        7,  8, 9, 10, 11, 12, 13, 14, 15, 16};
+                                            7,  8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 const Texts kAbcBreakingUp =
     joined({{"abc", "abc-", "a-c-", "--c-", "--c--"}, each(5, 16, dashes)});

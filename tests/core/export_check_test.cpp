@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> entriesOf(const std::vector<std::string>& names) {
     std::vector<std::string> entries;
-    for (size_t i = 0; i < names.size(); ++i) entries.push_back(MakeFrameEntry(int(i) + 1, names[i]));
+    for (size_t i = 0; i < names.size(); ++i)
+        entries.push_back(MakeFrameEntry(int(i) + 1, names[i]));
     return entries;
 }
 
@@ -24,9 +25,9 @@ TEST(ExportCheck, IsQuietWhenAllIsWell) {
 }
 
 TEST(ExportCheck, SumsUpTheFramesByRule) {
-    const auto summary =
-        exportCheckSummary(entriesOf({"ok", "^0a", "b^", "^8c", "d", "^0e", "^0f", "^0g", "^0h", "^0i"}),
-                           kFifties, 300);
+    const auto summary = exportCheckSummary(
+        entriesOf({"ok", "^0a", "b^", "^8c", "d", "^0e", "^0f", "^0g", "^0h", "^0i"}), kFifties,
+        300);
     ASSERT_TRUE(summary);
     EXPECT_EQ(*summary,
               "The game will show 8 of 10 frames differently:\n"
@@ -36,7 +37,8 @@ TEST(ExportCheck, SumsUpTheFramesByRule) {
 }
 
 TEST(ExportCheck, WarnsAboutTheConsoleBuffer) {
-    const auto nearlyFull = exportCheckSummary(entriesOf({"a"}), kFifties, consoleNearlyFullBytes(kConsoleBufferBytes) + 1);
+    const auto nearlyFull = exportCheckSummary(entriesOf({"a"}), kFifties,
+                                               consoleNearlyFullBytes(kConsoleBufferBytes) + 1);
     ASSERT_TRUE(nearlyFull);
     EXPECT_NE(nearlyFull->find("key presses can be lost"), std::string::npos);
     const auto over = exportCheckSummary(entriesOf({"a"}), kFifties, kConsoleBufferBytes);

@@ -102,7 +102,8 @@ std::vector<std::string> StartedWindow::names() const {
 
 std::vector<double> StartedWindow::times() const {
     std::vector<double> out;
-    for (int i = 0; i < window.frameCount(); ++i) out.push_back(timeOf(window.state().frames.times()[i]));
+    for (int i = 0; i < window.frameCount(); ++i)
+        out.push_back(timeOf(window.state().frames.times()[i]));
     return out;
 }
 

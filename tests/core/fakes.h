@@ -44,13 +44,13 @@ inline void PrintTo(const Message& message, std::ostream* out) {
 // Records every box shown and gives the next scripted answer to input boxes
 // (cancel when none is left).
 class FakeDialogs : public Dialogs {
-public:
+  public:
     std::vector<Message> messages;
     std::vector<std::string> prompts;
     std::vector<std::string> inputTitles;
     std::vector<std::string> inputDefaults;
     std::deque<std::optional<std::string>> answers;
-    std::function<void()> onMessage;  // runs while a message box is open
+    std::function<void()> onMessage;                 // runs while a message box is open
     std::vector<std::string> questions;              // save and replace questions asked
     std::deque<SaveChoice> saveChoices;              // Discard once they run out
     std::deque<bool> replaceAnswers;                 // Replace once they run out
@@ -61,7 +61,8 @@ public:
 
     void message(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
-        if (onMessage) onMessage();
+        if (onMessage)
+            onMessage();
     }
     SaveChoice askToSave(const std::string& question) override {
         questions.push_back(question);
@@ -76,7 +77,8 @@ public:
         prompts.push_back(prompt);
         inputTitles.push_back(title);
         inputDefaults.push_back(defaultText);
-        if (answers.empty()) return std::nullopt;
+        if (answers.empty())
+            return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();
         return answer;
@@ -94,10 +96,11 @@ public:
         return nextOf(filesToSave);
     }
 
-private:
+  private:
     template <class T>
     static T nextOf(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) return fallback;
+        if (queue.empty())
+            return fallback;
         T next = queue.front();
         queue.pop_front();
         return next;
@@ -105,19 +108,21 @@ private:
     // The next answer, or none (a cancelled box) once they run out.
     template <class T>
     static std::optional<T> nextOf(std::deque<T>& queue) {
-        if (queue.empty()) return std::nullopt;
+        if (queue.empty())
+            return std::nullopt;
         return nextOf(queue, queue.front());
     }
 };
 
 // Hands out scripted draws; 0 once they run out.
 class FakeRandom : public RandomSource {
-public:
+  public:
     std::deque<double> draws;
     int drawn = 0;
     double next() override {
         ++drawn;
-        if (draws.empty()) return 0;
+        if (draws.empty())
+            return 0;
         double r = draws.front();
         draws.pop_front();
         return r;
@@ -129,7 +134,7 @@ public:
 };
 
 class FakeProcess : public Process {
-public:
+  public:
     int exits = 0;
     void exitNow() override { ++exits; }
 };
@@ -150,14 +155,14 @@ inline Lines linesOf(const Outcome<Lines>& read) {
 
 // A temporary folder removed at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -197,7 +202,7 @@ auto promptly(Call call) {
 
 // A main window started in a working folder whose gly.cfg names a game folder.
 class StartedWindow {
-public:
+  public:
     StartedWindow();
     TempFolder folder;
     FakeDialogs dialogs;

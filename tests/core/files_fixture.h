@@ -57,9 +57,17 @@ struct FilesState {
 
     static FilesState of(const MainWindow& w) {
         const FilePanel& p = w.state().filePanel;
-        return {w.state().frames.entries(),  w.state().frames.times(),    w.state().caption,     w.state().frames.current(),
-                w.state().frames.selection(), w.state().txtNamestring, w.state().windowWidth, p.cmdopenCaption,
-                p.txtpath,  p.txtfilename,   p.dirFolder};
+        return {w.state().frames.entries(),
+                w.state().frames.times(),
+                w.state().caption,
+                w.state().frames.current(),
+                w.state().frames.selection(),
+                w.state().txtNamestring,
+                w.state().windowWidth,
+                p.cmdopenCaption,
+                p.txtpath,
+                p.txtfilename,
+                p.dirFolder};
     }
 };
 

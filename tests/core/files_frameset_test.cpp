@@ -52,8 +52,9 @@ TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
 
     loadAs("kept");
 
-    EXPECT_EQ(window.state().frames.entries(), (std::vector<std::string>{" 7  :- a, b  c", " 3  :- \"q\" ^2x \xe9",
-                                                        " no separator"}));
+    EXPECT_EQ(
+        window.state().frames.entries(),
+        (std::vector<std::string>{" 7  :- a, b  c", " 3  :- \"q\" ^2x \xe9", " no separator"}));
     EXPECT_EQ(window.state().frames.times()[0], 3);
     EXPECT_EQ(window.state().frames.times()[1], std::nullopt);
     EXPECT_EQ(window.state().frames.times()[2], 0.5);

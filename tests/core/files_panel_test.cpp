@@ -113,7 +113,8 @@ TEST_F(FilePanelTest, ClickingAFileFillsTheBoxesAndADoubleClickRunsTheAction) {
     EXPECT_EQ(panel().txtpath, designs().string());
 
     window.File1_DblClick();
-    EXPECT_EQ(window.state().frames.entries(), (std::vector<std::string>{" 1  :- ^1Red", " 2  :- blue"}));
+    EXPECT_EQ(window.state().frames.entries(),
+              (std::vector<std::string>{" 1  :- ^1Red", " 2  :- blue"}));
     EXPECT_EQ(window.state().caption, kTitlePrefix + "a.gly");
     EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 
@@ -206,9 +207,8 @@ TEST_F(FilePanelTest, AnUnreadableDriveIsReportedAndTheListsStay) {
     window.userOpensFolder(designs().string());
     const FilesState before = FilesState::of(window);
     window.userChoosesDrive(2);
-    EXPECT_EQ(app.dialogs.messages,
-              oneMessage("The drive " + panel().drives[2].label + " cannot be read: " +
-                         kNoFolderReason + "."));
+    EXPECT_EQ(app.dialogs.messages, oneMessage("The drive " + panel().drives[2].label +
+                                               " cannot be read: " + kNoFolderReason + "."));
     EXPECT_EQ(panel().driveIndex, 1);
     EXPECT_EQ(FilesState::of(window), before);
 }

@@ -92,14 +92,16 @@ TEST_F(ScriptExport, WritesTheListAndReportsIt) {
     window.mnufileexport_Click();
     window.mnufileexport_Click();
 
-    EXPECT_EQ(scriptLines(), BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
+    EXPECT_EQ(scriptLines(),
+              BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
     EXPECT_EQ(folderNames(folder() / "game"), std::vector<std::string>{"name.cfg"});
     const Message done{
         " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg",
         "Export complete..."};
     // The game refuses the name "a;b": a summary comes before each completion.
     ASSERT_EQ(app.dialogs.messages.size(), 4u);
-    EXPECT_EQ(app.dialogs.messages[0].text.substr(0, 44), "The game will show 1 of 3 frames differently");
+    EXPECT_EQ(app.dialogs.messages[0].text.substr(0, 44),
+              "The game will show 1 of 3 frames differently");
     EXPECT_EQ(app.dialogs.messages[1], done);
     EXPECT_EQ(app.dialogs.messages[3], done);
     EXPECT_EQ(FilesState::of(window), before);
@@ -182,9 +184,9 @@ TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
         bool refused;
     };
     const std::vector<Step> steps = {
-        {"k", "k", false},  {std::nullopt, "k", false}, {"", "k", false},    {"a b", "k", true},
-        {"x;y", "k", true}, {"\"", "k", true},          {"notakey", "k", true},
-        {"A", "a", false},  {"f1", "F1", false},
+        {"k", "k", false},      {std::nullopt, "k", false}, {"", "k", false},
+        {"a b", "k", true},     {"x;y", "k", true},         {"\"", "k", true},
+        {"notakey", "k", true}, {"A", "a", false},          {"f1", "F1", false},
     };
     std::string offered = "p";
     for (const auto& step : steps) {

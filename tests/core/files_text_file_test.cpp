@@ -68,7 +68,7 @@ TEST(TextFile, FailedReadNamesFileAndReason) {
     TempFolder folder;
     const Outcome<Lines> missing = readLines(folder.path() / "none.txt");
     EXPECT_EQ(failureOf(missing), "The file " + (folder.path() / "none.txt").string() +
-                                 " could not be read: " + kNoFileReason + ".");
+                                      " could not be read: " + kNoFileReason + ".");
     EXPECT_FALSE(readLines(folder.path()));
 }
 
@@ -89,8 +89,10 @@ TEST(TextFile, RefusesSpecialFilesWithoutWaiting) {
     };
     const std::vector<Case> cases = {
         {"read a FIFO", [&] { return failureOf(readLines(fifo)); }, refusal(fifo, "read")},
-        {"first line of a FIFO", [&] { return failureOf(readFirstLine(fifo)); }, refusal(fifo, "read")},
-        {"write a FIFO", [&] { return failureOf(writeLines(fifo, {"x"})); }, refusal(fifo, "written")},
+        {"first line of a FIFO", [&] { return failureOf(readFirstLine(fifo)); },
+         refusal(fifo, "read")},
+        {"write a FIFO", [&] { return failureOf(writeLines(fifo, {"x"})); },
+         refusal(fifo, "written")},
         {"read /dev/zero", [] { return failureOf(readLines("/dev/zero")); },
          refusal("/dev/zero", "read")},
         {"first line of a link to /dev/zero",

@@ -13,11 +13,12 @@ using Names = std::vector<std::string>;
 using Times = std::vector<double>;
 
 class FrameList : public ::testing::Test {
-protected:
+  protected:
     // Entries read 1 to count, whatever else happened.
     void expectNumbered() {
         for (int i = 0; i < w.frameCount(); ++i) {
-            EXPECT_EQ(w.state().frames.entries()[i].substr(0, std::to_string(i + 1).size() + 1), " " + std::to_string(i + 1))
+            EXPECT_EQ(w.state().frames.entries()[i].substr(0, std::to_string(i + 1).size() + 1),
+                      " " + std::to_string(i + 1))
                 << w.state().frames.entries()[i];
         }
     }
@@ -114,7 +115,8 @@ TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
     w.cmdcopy_Click();
     EXPECT_EQ(w.frameCount(), kMaxFrames);
     ASSERT_EQ(started.dialogs.messages.size(), 2u);
-    EXPECT_EQ(started.dialogs.messages[0].text, "The frame list is full: it holds at most 1001 frames.");
+    EXPECT_EQ(started.dialogs.messages[0].text,
+              "The frame list is full: it holds at most 1001 frames.");
     w.userClicksFrame(kMaxFrames - 1);
     w.Command1_Click();
     EXPECT_EQ(w.frameCount(), kMaxFrames - 1);
@@ -157,7 +159,10 @@ TEST_F(FrameList, TimeFieldTexts) {
         double afterLeaving;
     };
     const std::vector<Case> cases = {
-        {"abc", 0, true, 3}, {"", 0, false, 0}, {"3x", 3, false, 3}, {"12.5", 12.5, false, 12.5},
+        {"abc", 0, true, 3},
+        {"", 0, false, 0},
+        {"3x", 3, false, 3},
+        {"12.5", 12.5, false, 12.5},
     };
     for (const auto& c : cases) {
         StartedWindow fresh;
@@ -183,7 +188,8 @@ TEST_F(FrameList, EntriesWithoutOrWithSeveralSeparators) {
     w.takeFrames({"abc", " 1  :- a :- b"}, {});
     w.userClicksFrame(0);
     EXPECT_EQ(w.state().txtNamestring.get(), "abc");
-    EXPECT_EQ(w.state().frames.entries()[0], " 1  :- abc") << "select rewrites an entry without separator";
+    EXPECT_EQ(w.state().frames.entries()[0], " 1  :- abc")
+        << "select rewrites an entry without separator";
     w.userClicksFrame(1);
     EXPECT_EQ(w.state().txtNamestring.get(), "b");
     w.RenumberFrames();
@@ -223,8 +229,7 @@ TEST_F(FrameList, DragMovesAFrameWithItsTime) {
         EXPECT_EQ(fresh.times(), c.times) << c.from << "->" << c.to;
         EXPECT_EQ(win.state().frames.current(), c.to);
         EXPECT_EQ(win.state().txtNamestring.get(), c.names[c.to]);
-        EXPECT_EQ(win.state().txttime.get(),
-                  " " + std::to_string(static_cast<int>(c.times[c.to])));
+        EXPECT_EQ(win.state().txttime.get(), " " + std::to_string(static_cast<int>(c.times[c.to])));
         EXPECT_EQ(win.state().dragFrom, -1);
     }
 }
@@ -277,8 +282,8 @@ TEST_F(FrameList, PlaybackTimesAndEnds) {
         TimeSlot time;
         int interval;
     };
-    const std::vector<Case> cases = {{2.5, 12}, {2.7, 14}, {13.5 / 5, 14}, {0.0, 0}, {std::nullopt, 0},
-                                     {20000.0, 65535}, {-4.0, 0}};
+    const std::vector<Case> cases = {{2.5, 12},         {2.7, 14},        {13.5 / 5, 14}, {0.0, 0},
+                                     {std::nullopt, 0}, {20000.0, 65535}, {-4.0, 0}};
     for (const auto& c : cases) {
         StartedWindow fresh;
         fresh.window.takeFrames({MakeFrameEntry(1, "a")}, std::vector<TimeSlot>{c.time});

@@ -63,7 +63,8 @@ struct SavedList {
     static SavedList of(const MainWindow& w) {
         SavedList list{w.state().frames.entries(), {}};
         const size_t slots = std::min<size_t>(w.state().frames.entries().size() + 1, kMaxFrames);
-        for (size_t i = 0; i < slots; ++i) list.times.push_back(asWritten(w.state().frames.times()[i]));
+        for (size_t i = 0; i < slots; ++i)
+            list.times.push_back(asWritten(w.state().frames.times()[i]));
         return list;
     }
     bool heldBy(const MainWindow& w) const {
@@ -235,7 +236,8 @@ class Session {
     // their last ":- ").
     void release(int button) {
         const bool moves = button == kLeftButton && window_.state().dragFrom >= 0 &&
-                           window_.state().dragFrom < window_.frameCount() && window_.state().frames.current() >= 0;
+                           window_.state().dragFrom < window_.frameCount() &&
+                           window_.state().frames.current() >= 0;
         const auto before = namesRenumbered(moves ? window_.state().dragFrom : -1);
         window_.lstframes_MouseUp(button);
         const auto after = namesRenumbered(moves ? window_.state().frames.current() : -1);
@@ -250,7 +252,8 @@ class Session {
         std::multiset<std::string> names;
         for (int i = 0; i < window_.frameCount(); ++i) {
             if (i != except)
-                names.insert(FrameEntryToName(FrameEntryToName(window_.state().frames.entries()[i])));
+                names.insert(
+                    FrameEntryToName(FrameEntryToName(window_.state().frames.entries()[i])));
         }
         return names;
     }
@@ -272,8 +275,8 @@ class Session {
     void play() {
         window_.focusMovedTo(Control::cmdplay);
         window_.cmdplay_Click();
-        for (int ticks = pick(0, window_.frameCount() + 1); ticks > 0 && window_.state().tmrplay.enabled;
-             --ticks) {
+        for (int ticks = pick(0, window_.frameCount() + 1);
+             ticks > 0 && window_.state().tmrplay.enabled; --ticks) {
             window_.tmrplay_Timer();
         }
     }
@@ -358,9 +361,10 @@ class Session {
     void exportScript() {
         const fs::path script = app_.folder.path() / "game" / kScriptFileName;
         const Lines old = linesOf(readLines(script));
-        const auto refusal = exportRefusal(window_.state().frames.entries(), window_.state().frames.times(),
-                                           BuildScript(window_.state().frames.entries(), window_.state().frames.times(),
-                                                       window_.state().bindKey));
+        const auto refusal =
+            exportRefusal(window_.state().frames.entries(), window_.state().frames.times(),
+                          BuildScript(window_.state().frames.entries(),
+                                      window_.state().frames.times(), window_.state().bindKey));
         window_.mnufileexport_Click();
         if (refusal) {
             EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "frames the game cannot take";

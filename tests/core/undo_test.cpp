@@ -11,7 +11,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class Undo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app.makeFrames({"a", "b", "c"}, {10, 20, 30}); }
     // Undoes the last step, checking the menu named it.
     void undo(const std::string& menuText) {

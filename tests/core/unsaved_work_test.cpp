@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 class UnsavedWork : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app.makeFrames({"a", "b"}, {10, 20}); }
     // Saves through the file panel under `name`.
     void saveAs(const std::string& name) {

@@ -63,8 +63,10 @@ void checkWindowEdit(const std::string& text, bool editorFocused) {
     window.focusMovedTo(editorFocused ? Control::Picture1 : Control::lstframes);
     window.userEditsName(text);
     checkCells(window.cells());
-    require(window.state().cursorCell >= 0 && window.state().cursorCell < kCellCount, "the cursor is on a cell");
-    require(window.frameCount() == 1 && window.state().frames.current() == 0, "the list keeps its one frame");
+    require(window.state().cursorCell >= 0 && window.state().cursorCell < kCellCount,
+            "the cursor is on a cell");
+    require(window.frameCount() == 1 && window.state().frames.current() == 0,
+            "the list keeps its one frame");
 }
 
 }  // namespace

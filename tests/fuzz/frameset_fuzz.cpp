@@ -88,7 +88,8 @@ void checkLoadedIntoWindow(const LoadingWindow& w, const Frameset& frames,
         const TimeSlot expected = i < frames.times.size() ? frames.times[i] : before.times[i];
         require(window.state().frames.times()[i] == expected, "slots 0 to N hold the times read");
     }
-    require(window.state().caption == window.state().titlePrefix + "in.gly", "the caption names the file");
+    require(window.state().caption == window.state().titlePrefix + "in.gly",
+            "the caption names the file");
     require(window.state().windowWidth == kNarrowWidth, "the panel closes");
 }
 

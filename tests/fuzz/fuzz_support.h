@@ -39,9 +39,19 @@ struct WindowState {
 
     static WindowState of(const MainWindow& w) {
         const FilePanel& p = w.state().filePanel;
-        return {w.state().frames.entries(),       w.state().frames.times(),  w.state().frames.selection(), w.state().frames.current(),   w.state().caption,
-                w.state().txtNamestring, w.state().txttime,     w.cells(),  w.state().windowWidth, p.cmdopenCaption,
-                p.txtpath,       p.txtfilename, p.dirFolder};
+        return {w.state().frames.entries(),
+                w.state().frames.times(),
+                w.state().frames.selection(),
+                w.state().frames.current(),
+                w.state().caption,
+                w.state().txtNamestring,
+                w.state().txttime,
+                w.cells(),
+                w.state().windowWidth,
+                p.cmdopenCaption,
+                p.txtpath,
+                p.txtfilename,
+                p.dirFolder};
     }
 };
 

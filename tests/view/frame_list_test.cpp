@@ -85,7 +85,8 @@ void FrameListTest::dragMovesAFrameWithItsTime() {
     QCOMPARE(started.list()->currentRow(), 2);
     QCOMPARE(selectedRows(started.list()), QList<int>{2});
     const std::vector<double> times = {20, 30, 10, 40};
-    for (int i = 0; i < 4; ++i) QCOMPARE(started.core.state().frames.times()[i].value_or(-1), times[i]);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(started.core.state().frames.times()[i].value_or(-1), times[i]);
     QCOMPARE(started.core.state().dragFrom, -1);
 }
 

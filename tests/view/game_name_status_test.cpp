@@ -143,9 +143,7 @@ void GameNameStatusTest::framesAnEffectMakesAreMarked() {
 
 void GameNameStatusTest::theChosenGameDecidesTheStatusAndTheMarks() {
     StartedView started;
-    const auto entry = [&](const char* name) {
-        return started.view->findChild<QAction*>(name);
-    };
+    const auto entry = [&](const char* name) { return started.view->findChild<QAction*>(name); };
     QVERIFY(entry("mnugame_rtcw")->isChecked());
     started.addFrames({"a^", "^1Hi^0"}, {"10", "20"});
     QVERIFY(marked(started, 0));

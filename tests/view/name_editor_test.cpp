@@ -89,7 +89,7 @@ void NameEditorTest::charactersWithoutAnEightBitCodeAreNotTyped() {
     typeCharacters(started.find("Picture1"), QString::fromUtf8("a\u20AC\u0416b"));
     QCOMPARE(cellTexts(started), QString::fromUtf8("a\u20ACb............."));
     QCOMPARE(started.core.state().txtNamestring.get(), std::string("a\x80"
-                                                           "b"));
+                                                                   "b"));
 }
 
 void NameEditorTest::paletteClickRecoloursTheCellsAndTheName() {

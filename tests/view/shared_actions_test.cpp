@@ -51,8 +51,9 @@ void SharedActionsTest::perform(StartedView& started, const ViewAction& action) 
         started.typeInto("txttime", text);
     } else if (action.verb == "drag") {
         // Scrolled first, as the user would, so that the first row shows.
-        started.list()->scrollToItem(started.list()->item(std::min(action.number(0), action.number(1))),
-                                     QAbstractItemView::PositionAtTop);
+        started.list()->scrollToItem(
+            started.list()->item(std::min(action.number(0), action.number(1))),
+            QAbstractItemView::PositionAtTop);
         QWidget* rows = started.list()->viewport();
         QTest::mousePress(rows, Qt::LeftButton, {}, started.rowCentre(action.number(0)));
         QTest::mouseMove(rows, started.rowCentre(action.number(1)));
@@ -71,8 +72,10 @@ void SharedActionsTest::theSharedActionsSaveAndExportTheExpectedBytes() {
     for (const ViewAction& action : readViewActions(GLYPHANE_TEST_DATA "/view_actions.txt"))
         perform(started, action);
     const QString data = QStringLiteral(GLYPHANE_TEST_DATA);
-    QCOMPARE(fileBytes(started.folder.filePath("session.gly")), fileBytes(data + "/view_actions.gly"));
-    QCOMPARE(fileBytes(started.folder.filePath("game/name.cfg")), fileBytes(data + "/view_actions.cfg"));
+    QCOMPARE(fileBytes(started.folder.filePath("session.gly")),
+             fileBytes(data + "/view_actions.gly"));
+    QCOMPARE(fileBytes(started.folder.filePath("game/name.cfg")),
+             fileBytes(data + "/view_actions.cfg"));
     QCOMPARE(started.process.exits, 0);
 }
 

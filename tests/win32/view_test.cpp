@@ -86,8 +86,9 @@ class WorkingFolder {
   public:
     WorkingFolder() {
         static int count = 0;
-        path_ = fs::temp_directory_path() /
-                ("glyphane-view-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(count++));
+        path_ =
+            fs::temp_directory_path() / ("glyphane-view-" + std::to_string(GetCurrentProcessId()) +
+                                         "-" + std::to_string(count++));
         fs::remove_all(path_);
         fs::create_directories(path_ / "game");
     }
@@ -127,8 +128,9 @@ class StartedWindow {
 
     HWND control(int id) const {
         HWND found = GetDlgItem(view->handle(), id);
-        return found ? found : FindWindowExW(GetDlgItem(view->handle(), win32::kPicture), nullptr,
-                                             nullptr, nullptr);
+        return found ? found
+                     : FindWindowExW(GetDlgItem(view->handle(), win32::kPicture), nullptr, nullptr,
+                                     nullptr);
     }
 
     // A left click as the mouse gives it: the press, then the release.
@@ -203,12 +205,18 @@ class StartedWindow {
     }
 
     int buttonId(const std::string& name) const {
-        if (name == "cmdAddframe") return win32::kAdd;
-        if (name == "cmdcopy") return win32::kCopy;
-        if (name == "Command1") return win32::kDelete;
-        if (name == "fxapply") return win32::kApply;
-        if (name == "cmdcancel") return win32::kFirstFilePanelPart + 5;
-        if (name == "cmdopen") return win32::kFirstFilePanelPart + 6;
+        if (name == "cmdAddframe")
+            return win32::kAdd;
+        if (name == "cmdcopy")
+            return win32::kCopy;
+        if (name == "Command1")
+            return win32::kDelete;
+        if (name == "fxapply")
+            return win32::kApply;
+        if (name == "cmdcancel")
+            return win32::kFirstFilePanelPart + 5;
+        if (name == "cmdopen")
+            return win32::kFirstFilePanelPart + 6;
         ADD_FAILURE() << "no button " << name;
         return 0;
     }

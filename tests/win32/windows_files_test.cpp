@@ -91,14 +91,15 @@ TEST(WindowsFiles, FailuresNameTheFileAndWindowsReasonInWords) {
     EXPECT_EQ(read.reason(), "The file " + textOf(missing) + " could not be read: " +
                                  windowsErrorText(ERROR_PATH_NOT_FOUND) + ".");
     // Devices are no ordinary files.
-    EXPECT_EQ(failureOf(readLines("NUL")), "The file NUL could not be read: it is not an ordinary file.");
+    EXPECT_EQ(failureOf(readLines("NUL")),
+              "The file NUL could not be read: it is not an ordinary file.");
 }
 
 TEST(WindowsSearch, TheLastMatchInDepthFirstOrderWinsAcrossUnicodeAndLongPaths) {
     TempFolder root;
     const fs::path deep = longFolderBelow(root.path() / "b");
-    for (const fs::path& folder : {root.path() / "a" / pathOf(kAccented), deep,
-                                   root.path() / "c" / pathOf(kCyrillic)}) {
+    for (const fs::path& folder :
+         {root.path() / "a" / pathOf(kAccented), deep, root.path() / "c" / pathOf(kCyrillic)}) {
         makeFile(folder / "SP_PAK2.PK3");
     }
     makeFile(root.path() / "c" / "other.pk3");
@@ -125,10 +126,11 @@ TEST(WindowsSearch, FollowsNoJunction) {
 
 TEST(WindowsSearch, TheDriveAnswerIsALetter) {
     const std::vector<std::pair<std::string, std::optional<fs::path>>> cases = {
-        {"C", fs::path("C:\\")}, {"d:", fs::path("d:\\")}, {"E:\\", fs::path("E:\\")},
+        {"C", fs::path("C:\\")},     {"d:", fs::path("d:\\")}, {"E:\\", fs::path("E:\\")},
         {"C:\\Games", std::nullopt}, {"~/rtcw", std::nullopt}, {"", std::nullopt},
     };
-    for (const auto& [answer, root] : cases) EXPECT_EQ(searchRootFor(answer, "C:\\"), root) << answer;
+    for (const auto& [answer, root] : cases)
+        EXPECT_EQ(searchRootFor(answer, "C:\\"), root) << answer;
 }
 
 }  // namespace
