@@ -26,6 +26,7 @@ void MainWindow::mnuexportanimation_Click() {
     }
     const std::vector<AnimationFormat> formats = ports_.encoder->formats();
     std::vector<std::string> filters;
+    filters.reserve(formats.size());
     for (AnimationFormat format : formats) filters.push_back(filterOf(format));
     const auto choice =
         dialogs().fileToSave(kAnimationTitle, ports().workingFolder,

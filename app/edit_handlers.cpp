@@ -2,7 +2,6 @@
 // removing every selected frame.
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/main_window.h"
 #include "app/user_action.h"
@@ -45,10 +44,12 @@ void MainWindow::recordStep(const std::string& name, const EditorSnapshot& befor
                             const std::string& run) {
     bool changed = !frames.sameContents(before.frames);
     if (kind == StepKind::Edit) {
-        const auto cellDiffers = [&](int i) { return before.cellText[i] != cellText[i].get(); };
-        changed = changed || std::ranges::any_of(std::views::iota(0, kCellCount), cellDiffers) ||
-                  before.cellColour != cellColour || before.name != txtNamestring.get() ||
-                  before.time != txttime.get() || before.colpreview != colpreview;
+        bool cellsDiffer = false;
+        for (int i = 0; i < kCellCount; ++i)
+            cellsDiffer = cellsDiffer || before.cellText[i] != cellText[i].get();
+        changed = changed || cellsDiffer || before.cellColour != cellColour ||
+                  before.name != txtNamestring.get() || before.time != txttime.get() ||
+                  before.colpreview != colpreview;
     }
     if (!changed)
         return;

@@ -121,7 +121,7 @@ AnimationPlan planAnimation(std::span<const TimeSlot> times, int frameCount) {
         int delay = static_cast<int>(hundredths(elapsed) - hundredths(start));
         if (delay < kShortestDelay) {
             plan.lengthened = true;
-            elapsed += (kShortestDelay - delay) * 10;
+            elapsed += static_cast<long>(kShortestDelay - delay) * 10;
             delay = kShortestDelay;
         }
         plan.mergedFrames += frame - first - 1;
