@@ -33,7 +33,9 @@ finish() {
 trap finish EXIT
 
 cd "$GLYPHANE_ROOT"
-if ! ctest --preset windows --parallel 2; then
+# Wine's server now and then drops a test's connection ("recvmsg:
+# Connection reset by peer"); such a test runs once more.
+if ! ctest --preset windows --parallel 2 --repeat until-pass:2; then
     echo "error: the Windows tests failed under Wine (ctest --preset windows shows them)" >&2
     exit 1
 fi

@@ -194,7 +194,7 @@ TEST_F(ImportScriptTest, AScriptItCannotUseChangesNothing) {
          "imported."},
         {app.folder.path() / "missing.cfg", "The file " +
                                                 (app.folder.path() / "missing.cfg").string() +
-                                                " could not be read: No such file or directory."},
+                                                " could not be read: " + kNoFileReason + "."},
     };
     for (const auto& c : cases) {
         app.dialogs.messages.clear();
