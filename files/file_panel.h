@@ -27,7 +27,11 @@ struct FolderRow {
     std::string path;
     int indent = 0;
     bool open = false;  // the current folder or one above it
+    bool operator==(const FolderRow&) const = default;
 };
+
+// Blanks before a folder row's name per level, as both views show it.
+constexpr int kFolderIndent = 3;
 
 // Whether `name` matches a file pattern of "*" and "?", letter case ignored.
 bool matchesPattern(std::string_view name, std::string_view pattern);

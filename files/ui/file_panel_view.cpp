@@ -12,15 +12,6 @@
 namespace gly {
 namespace {
 
-constexpr int kFolderIndent = 3;  // blanks per folder level
-
-bool sameRows(const std::vector<FolderRow>& a, const std::vector<FolderRow>& b) {
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(), [](const FolderRow& x, const FolderRow& y) {
-            return x.name == y.name && x.path == y.path && x.indent == y.indent && x.open == y.open;
-        });
-}
-
 QLabel* addLabel(QWidget* window, const char* name, const char* caption, Qt::Alignment alignment,
                  const QFont& font, int left, int top, int width, int height) {
     auto* label = new QLabel(QString::fromLatin1(caption), window);
@@ -158,7 +149,7 @@ void FilePanelView::showDrives() {
 
 void FilePanelView::showFolders() {
     const FilePanel& panel = context_.core.state().filePanel;
-    if (sameRows(panel.folderRows, shownFolders_))
+    if (panel.folderRows == shownFolders_)
         return;
     const QSignalBlocker blocker(folders_);
     folders_->clear();

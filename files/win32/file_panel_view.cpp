@@ -5,15 +5,6 @@
 namespace gly::win32 {
 namespace {
 
-constexpr int kFolderIndent = 3;  // blanks per folder level
-
-bool sameRows(const std::vector<FolderRow>& a, const std::vector<FolderRow>& b) {
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(), [](const FolderRow& x, const FolderRow& y) {
-            return x.name == y.name && x.path == y.path && x.indent == y.indent && x.open == y.open;
-        });
-}
-
 void showRows(HWND list, const std::vector<std::wstring>& rows) {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -166,7 +157,7 @@ void FilePanelView::showDrives() {
 
 void FilePanelView::showFolders() {
     const FilePanel& panel = context_.core.state().filePanel;
-    if (sameRows(panel.folderRows, shownFolders_))
+    if (panel.folderRows == shownFolders_)
         return;
     std::vector<std::wstring> rows;
     int current = -1;
