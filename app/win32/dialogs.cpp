@@ -1,6 +1,10 @@
 #include "app/win32/dialogs.h"
 
+#include <commdlg.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "app/main_window.h"
 #include "app/win32/win32_edge.h"
@@ -37,17 +41,71 @@ struct InputBox {
 };
 
 const wchar_t* inputBoxClass() {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = InputBox::procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = L"GlyphaneInputBox";
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return L"GlyphaneInputBox";
+    return windowClass(L"GlyphaneInputBox", InputBox::procedure, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// The buttons of the message box being opened get these captions: the
+// system's box has only its own button words.
+struct ButtonCaption {
+    int id;
+    const wchar_t* caption;
+};
+thread_local std::span<const ButtonCaption> pendingCaptions;
+
+LRESULT CALLBACK renameButtons(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_ACTIVATE) {
+        for (const ButtonCaption& button : pendingCaptions)
+            SetDlgItemTextW(reinterpret_cast<HWND>(w), button.id, button.caption);
+        pendingCaptions = {};
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+// A system message box of `style` whose buttons carry `captions`; gives the
+// id of the button chosen (IDCANCEL when the box is closed).
+int messageBoxWith(HWND owner, const std::string& text, UINT style,
+                   std::span<const ButtonCaption> captions) {
+    pendingCaptions = captions;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, renameButtons, nullptr, GetCurrentThreadId());
+    const int chosen = MessageBoxW(owner, wideOfMessage(text).c_str(), titleOf({}).c_str(), style);
+    UnhookWindowsHookEx(hook);
+    pendingCaptions = {};
+    return chosen;
+}
+
+// The filter list of a file box: "Title (*.ext)" shows the title and
+// matches the pattern in the brackets; each ends with a NUL, the list with two.
+std::wstring filterList(const std::vector<std::string>& filters) {
+    std::wstring list;
+    for (const std::string& filter : filters) {
+        const size_t open = filter.rfind('('), close = filter.rfind(')');
+        const std::string pattern = open != std::string::npos && close > open
+                                        ? filter.substr(open + 1, close - open - 1)
+                                        : filter;
+        list += wideOfFileText(filter) + L'\0' + wideOfFileText(pattern) + L'\0';
+    }
+    return list + L'\0';
+}
+
+// A file box's common fields; the chosen name goes to `name`. The texts
+// must outlive the box.
+OPENFILENAMEW fileBox(HWND owner, const std::wstring& title, const std::wstring& folder,
+                      const std::wstring& filters, std::wstring& name) {
+    name.resize(std::max<size_t>(name.size() + 1, 32768), L'\0');
+    OPENFILENAMEW box{};
+    box.lStructSize = sizeof box;
+    box.hwndOwner = owner;
+    box.lpstrFilter = filters.c_str();
+    box.lpstrFile = name.data();
+    box.nMaxFile = static_cast<DWORD>(name.size());
+    box.lpstrInitialDir = folder.c_str();
+    box.lpstrTitle = title.c_str();
+    box.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    return box;
+}
+
+std::filesystem::path chosenPath(const std::wstring& name) {
+    return std::filesystem::path(name.c_str());
 }
 
 }  // namespace
@@ -93,6 +151,52 @@ std::optional<std::string> Win32Dialogs::input(const std::string& prompt, const 
     if (!box.answer)
         return std::nullopt;
     return nameOfWide(*box.answer);
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::fileToOpen(const std::string& title,
+                                                              const std::filesystem::path& folder,
+                                                              const std::string& pattern) {
+    countShown();
+    const std::wstring shownTitle = titleOf(title), start = folder.wstring(),
+                       filters = filterList({"Files (" + pattern + ")", "All files (*.*)"});
+    std::wstring name;
+    OPENFILENAMEW box = fileBox(owner_, shownTitle, start, filters, name);
+    box.Flags |= OFN_FILEMUSTEXIST;
+    if (!GetOpenFileNameW(&box))
+        return std::nullopt;
+    return chosenPath(name);
+}
+
+std::optional<Dialogs::ChosenFile> Win32Dialogs::fileToSave(
+    const std::string& title, const std::filesystem::path& folder, const std::string& suggestedName,
+    const std::vector<std::string>& filters) {
+    countShown();
+    const std::wstring shownTitle = titleOf(title), start = folder.wstring(),
+                       filterText = filterList(filters);
+    std::wstring name = wideOfFileText(suggestedName);
+    OPENFILENAMEW box = fileBox(owner_, shownTitle, start, filterText, name);
+    if (!GetSaveFileNameW(&box))
+        return std::nullopt;
+    return ChosenFile{chosenPath(name), box.nFilterIndex > 0 ? box.nFilterIndex - 1 : 0};
+}
+
+SaveChoice Win32Dialogs::askToSave(const std::string& question) {
+    countShown();
+    static constexpr ButtonCaption kCaptions[] = {{IDYES, L"&Save"}, {IDNO, L"&Discard"}};
+    switch (messageBoxWith(owner_, question, MB_YESNOCANCEL, kCaptions)) {
+        case IDYES:
+            return SaveChoice::Save;
+        case IDNO:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
+}
+
+bool Win32Dialogs::confirmReplace(const std::string& question) {
+    countShown();
+    static constexpr ButtonCaption kCaptions[] = {{IDOK, L"&Replace"}};
+    return messageBoxWith(owner_, question, MB_OKCANCEL | MB_DEFBUTTON2, kCaptions) == IDOK;
 }
 
 void Win32Process::exitNow() {

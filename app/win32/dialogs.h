@@ -15,6 +15,16 @@ class Win32Dialogs : public Dialogs {
     void message(const std::string& text, const std::string& title = {}) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    std::optional<std::filesystem::path> fileToOpen(const std::string& title,
+                                                    const std::filesystem::path& folder,
+                                                    const std::string& pattern) override;
+    std::optional<ChosenFile> fileToSave(const std::string& title,
+                                         const std::filesystem::path& folder,
+                                         const std::string& suggestedName,
+                                         const std::vector<std::string>& filters) override;
+    // The system's message box with the buttons renamed.
+    SaveChoice askToSave(const std::string& question) override;
+    bool confirmReplace(const std::string& question) override;
     unsigned shown() const { return shown_; }
 
   protected:

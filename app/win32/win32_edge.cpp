@@ -79,6 +79,22 @@ void showText(HWND window, const std::wstring& text) {
         SetWindowTextW(window, text.c_str());
 }
 
+const wchar_t* windowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background,
+                           const wchar_t* cursor, UINT style) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW made{};
+    if (!GetClassInfoW(instance, name, &made)) {
+        made.style = style;
+        made.lpfnWndProc = procedure;
+        made.hInstance = instance;
+        made.hCursor = LoadCursor(nullptr, cursor);
+        made.hbrBackground = background;
+        made.lpszClassName = name;
+        RegisterClassW(&made);
+    }
+    return name;
+}
+
 UINT dpiOf(HWND window) {
     const UINT dpi = GetDpiForWindow(window);
     return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;

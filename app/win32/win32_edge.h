@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,11 +28,22 @@ std::wstring windowText(HWND window);
 // Sets the text only when it differs, so that a box keeps its cursor.
 void showText(HWND window, const std::wstring& text);
 
+// A colour of the core (0xRRGGBB) as GDI takes it.
+constexpr COLORREF colorOf(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// Registers the program's window class `name` once; gives the name, for
+// CreateWindowExW.
+const wchar_t* windowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr,
+                           const wchar_t* cursor = IDC_ARROW, UINT style = 0);
+
 // Twips to pixels at the window's DPI (1440 twips an inch).
 class Scale {
   public:
     explicit Scale(UINT dpi = USER_DEFAULT_SCREEN_DPI) : dpi_(dpi) {}
     int pixels(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
+    int twips(int pixels) const { return MulDiv(pixels, 1440, static_cast<int>(dpi_)); }
     UINT dpi() const { return dpi_; }
 
   private:

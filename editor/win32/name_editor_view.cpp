@@ -1,6 +1,9 @@
 #include "editor/win32/name_editor_view.h"
 
+#include <optional>
+
 #include "app/win32/win32_edge.h"
+#include "name/cell_layout.h"
 
 namespace gly::win32 {
 namespace {
@@ -9,10 +12,6 @@ namespace {
 // own origin inside it, in twips.
 constexpr int kClipLeft = 225, kClipTop = 4635, kClipWidth = 4695, kClipHeight = 1140;
 constexpr int kPictureLeft = -90, kPictureTop = -45;
-// Cell i lies at 315 + 180 i twips; the first cell is narrower, so that
-// neighbouring cells overlap alike.
-constexpr int kCellLeft = 315, kCellStep = 180, kCellTop = 765, kCellWidth = 285;
-constexpr int kFirstCellWidth = 240, kCellHeight = 285;
 constexpr RECT kPreviewLabel{3690, 135, 3690 + 960, 135 + 285};
 // Boxes 0 to 3 form the upper row, 4 to 7 the lower one.
 constexpr std::array<int, 4> kBoxLefts = {135, 450, 765, 1080};
@@ -20,10 +19,9 @@ constexpr std::array<int, 2> kBoxTops = {3825, 4140};
 constexpr int kBoxSize = 330;
 // The cursor border: light enough to show on the dark scoreboard.
 constexpr COLORREF kBorderColour = RGB(0xC0, 0xC0, 0xC0);
-
-COLORREF colorOf(Rgb rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+// The cells' faint outlines while the editor is active: white at a fifth
+// over the player row.
+constexpr COLORREF kOutlineColour = RGB(0x49, 0x4E, 0x5A);
 
 // The scoreboard picture of 384 x 91 picture pixels (at 96 DPI): the top of
 // the game's scoreboard with a team line, the column heads and an empty
@@ -79,16 +77,36 @@ void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
     SetTextAlign(dc, TA_TOP | TA_LEFT);
 }
 
-RECT cellRect(int cell) {
-    const int left = kCellLeft + kCellStep * cell;
-    return {left, kCellTop, left + (cell == 0 ? kFirstCellWidth : kCellWidth),
-            kCellTop + kCellHeight};
-}
-
 // A rectangle in picture twips as pixels in the clip window.
 RECT clipPixels(const Scale& scale, RECT twips) {
     return {scale.pixels(twips.left + kPictureLeft), scale.pixels(twips.top + kPictureTop),
             scale.pixels(twips.right + kPictureLeft), scale.pixels(twips.bottom + kPictureTop)};
+}
+
+// A frame around cell `cell`'s column, one cell step wide: the cursor box
+// or the faint outline.
+void frameColumn(HDC dc, const Scale& scale, int cell, COLORREF colour) {
+    const TwipsBox place = cellPlace(cell);
+    const RECT column = clipPixels(
+        scale, {place.left, place.top, place.left + kCellStep, place.top + place.height});
+    HBRUSH brush = CreateSolidBrush(colour);
+    FrameRect(dc, &column, brush);
+    DeleteObject(brush);
+}
+
+std::optional<EditorKey> editorKeyOf(WPARAM key) {
+    switch (key) {
+        case VK_LEFT:
+            return EditorKey::Left;
+        case VK_RIGHT:
+            return EditorKey::Right;
+        case VK_HOME:
+            return EditorKey::Home;
+        case VK_END:
+            return EditorKey::End;
+        default:
+            return std::nullopt;
+    }
 }
 
 LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) {
@@ -127,34 +145,14 @@ LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) 
 }
 
 const wchar_t* pictureClass() {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.style = CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM w, LPARAM l) -> LRESULT {
-            return DefWindowProcW(window, message, w, l);
-        };
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = L"GlyphaneScoreboard";
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return L"GlyphaneScoreboard";
+    return windowClass(L"GlyphaneScoreboard", DefWindowProcW, nullptr, IDC_ARROW,
+                       CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace
 
 const wchar_t* colourBoxClass() {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = colourBoxProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = L"GlyphaneColourBox";
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return L"GlyphaneColourBox";
+    return windowClass(L"GlyphaneColourBox", colourBoxProcedure);
 }
 
 void showBoxColour(HWND box, Rgb colour) {
@@ -206,18 +204,19 @@ void NameEditorView::boxClicked(int box) {
 }
 
 RECT NameEditorView::cellRectangle(int cell) const {
-    return clipPixels(context_.layout.scale(), cellRect(cell));
+    const TwipsBox place = cellPlace(cell);
+    return clipPixels(context_.layout.scale(),
+                      {place.left, place.top, place.left + place.width, place.top + place.height});
 }
 
-int NameEditorView::cellAt(LPARAM point) const {
+void NameEditorView::clickedAt(LPARAM point) {
     const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
-    // The later cell lies over the earlier one where they overlap.
-    for (int cell = kCellCount - 1; cell >= 0; --cell) {
-        const RECT shown = cellRectangle(cell);
-        if (PtInRect(&shown, at))
-            return cell;
-    }
-    return -1;
+    RECT client;
+    GetClientRect(picture_, &client);
+    if (!PtInRect(&client, at))
+        return;
+    const int twips = context_.layout.scale().twips(at.x) - kPictureLeft;
+    context_.run([this, twips] { context_.core.userClicksEditorAt(twips); });
 }
 
 void NameEditorView::paintPicture(HDC dc) const {
@@ -232,11 +231,10 @@ void NameEditorView::paintPicture(HDC dc) const {
         SetTextColor(dc, colorOf(kPaletteRgb[state.cellColour[cell]]));
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shown,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-        if (state.cellBorder[cell] == 1) {
-            HBRUSH border = CreateSolidBrush(kBorderColour);
-            FrameRect(dc, &shown, border);
-            DeleteObject(border);
-        }
+        if (state.cellBorder[cell] == 1)
+            frameColumn(dc, scale, cell, kBorderColour);
+        else if (state.editorActive())
+            frameColumn(dc, scale, cell, kOutlineColour);
     }
     SelectObject(dc, context_.layout.fonts().arial);
     RECT label = clipPixels(scale, kPreviewLabel);
@@ -270,17 +268,27 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_WANTALLKEYS;
         case WM_LBUTTONDOWN:
-            view->pressedCell_ = view->cellAt(l);
+            view->pressed_ = true;
             if (GetFocus() != window)
                 SetFocus(window);
             return 0;
-        case WM_LBUTTONUP: {
-            const int cell = view->cellAt(l);
-            if (cell >= 0 && cell == view->pressedCell_)
-                view->context_.run([view, cell] { view->context_.core.Label6_Click(cell); });
-            view->pressedCell_ = -1;
+        case WM_LBUTTONUP:
+            // A click anywhere in a cell's column, above or below the cell too.
+            if (view->pressed_)
+                view->clickedAt(l);
+            view->pressed_ = false;
             return 0;
-        }
+        case WM_KEYDOWN:
+            if (const auto key = editorKeyOf(w)) {
+                view->context_.run([view, key] { view->context_.core.Picture1_KeyDown(*key); });
+                return 0;
+            }
+            // The editor takes every key; Escape still means the window's Escape.
+            if (w == VK_ESCAPE) {
+                SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                return 0;
+            }
+            return DefWindowProcW(window, message, w, l);
         case WM_CHAR: {
             const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
                                                  : byteOfWide(static_cast<wchar_t>(w));

@@ -2,8 +2,9 @@
 // The name editor as Win32 windows: the scoreboard picture (Picture1) with
 // the sixteen character cells, the PREVIEW label and the Play button drawn
 // over it, the eight palette boxes and the colour preview. The view draws
-// the core's cells and forwards typed characters, cell clicks and palette
-// clicks.
+// the core's cells (with faint outlines while the editor is active) and
+// forwards typed characters, the cursor keys, clicks in a cell's column and
+// palette clicks.
 
 #include <windows.h>
 
@@ -30,13 +31,14 @@ class NameEditorView {
   private:
     static LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void paintPicture(HDC dc) const;
-    int cellAt(LPARAM point) const;
+    // A click released at `point` in the picture: the cell whose column holds it.
+    void clickedAt(LPARAM point);
 
     ViewContext context_;
     HWND picture_ = nullptr;
     std::array<HWND, kPaletteSize> boxes_{};
     HWND colourPreview_ = nullptr;
-    int pressedCell_ = -1;
+    bool pressed_ = false;
 };
 
 // The class of the boxes that show one colour and report clicks (BN_CLICKED).

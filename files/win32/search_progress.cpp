@@ -47,17 +47,8 @@ struct ProgressWindow {
 };
 
 const wchar_t* progressClass() {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = ProgressWindow::procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_WAIT);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = L"GlyphaneSearchProgress";
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return L"GlyphaneSearchProgress";
+    return windowClass(L"GlyphaneSearchProgress", ProgressWindow::procedure,
+                       GetSysColorBrush(COLOR_BTNFACE), IDC_WAIT);
 }
 
 }  // namespace
