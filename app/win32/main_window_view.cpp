@@ -2,9 +2,14 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "editor/win32/name_editor_view.h"
 #include "files/win32/file_panel_view.h"
 #include "frames/win32/frame_list_box.h"
+#include "files/game_profile.h"
 #include "name/game_name.h"
 
 namespace gly::win32 {
@@ -17,7 +22,67 @@ const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 // The Frame List group's children lie at these offsets in it.
 constexpr int kGroupLeft = 135, kGroupTop = 225;
 
+constexpr int kSeparator = 0;  // in a menu's list of ids
+
+// A menu entry or button: the core's name for it, its menu caption (none
+// for a button) and the handler it runs.
+struct Command {
+    int id;
+    std::string_view name;
+    const wchar_t* caption;
+    void (MainWindow::*handler)();
+};
+
+constexpr Command kCommands[] = {
+    {kClearList, "mnuclearlist", L"&Clear List", &MainWindow::mnuclearlist_Click},
+    {kLoadFrameset, "mnufileload", L"&Load Frameset\tCtrl+O", &MainWindow::mnufileload_Click},
+    {kSaveFrameset, "mnufilesave", L"&Save Frameset\tCtrl+S", &MainWindow::mnufilesavedirect_Click},
+    {kSaveFramesetAs, "mnufilesaveas", L"Save Frameset &As\u2026\tCtrl+Shift+S",
+     &MainWindow::mnufilesave_Click},
+    {kExportScript, "mnufileexport", L"&Export Script\tCtrl+E", &MainWindow::mnufileexport_Click},
+    {kImportScript, "mnuimportscript", L"&Import Script\u2026\tCtrl+I",
+     &MainWindow::mnuimportscript_Click},
+    {kExportAnimation, "mnuexportanimation", L"Export &Animation\u2026",
+     &MainWindow::mnuexportanimation_Click},
+    {kExit, "mnuexit", L"E&xit\tCtrl+Q", &MainWindow::mnuexit_Click},
+    {kUndo, "mnuundo", L"&Undo\tCtrl+Z", &MainWindow::mnuundo_Click},
+    {kRedo, "mnuredo", L"&Redo\tCtrl+Y", &MainWindow::mnuredo_Click},
+    {kDeleteSelected, "mnudeleteselected", L"&Delete Selected Frames\tDel",
+     &MainWindow::mnudeleteselected_Click},
+    {kChangeBind, "mnuchangebind", L"Change &Bind", &MainWindow::mnuchangebind_Click},
+    {kShowCodes, "mnushowcodes", L"Show &Colour Codes", &MainWindow::mnushowcodes_Click},
+    {kLoopPreview, "mnuloop", L"&Loop Preview", &MainWindow::mnuloop_Click},
+    {kQuickGuide, "mnuguide", L"&Quick Guide\tF1", &MainWindow::mnuguide_Click},
+    {kAbout, "mnuabout", L"&About Glyphane", &MainWindow::mnuabout_Click},
+    {kAdd, "cmdAddframe", nullptr, &MainWindow::cmdAddframe_Click},
+    {kCopy, "cmdcopy", nullptr, &MainWindow::cmdcopy_Click},
+    {kDelete, "Command1", nullptr, &MainWindow::Command1_Click},
+    {kApply, "fxapply", nullptr, &MainWindow::fxapply_Click},
+    {kPlay, "cmdplay", nullptr, &MainWindow::cmdplay_Click},
+};
+
+const Command* commandOf(int id) {
+    for (const Command& command : kCommands) {
+        if (command.id == id)
+            return &command;
+    }
+    return nullptr;
+}
+
+// A menu entry's caption: the core's words with the entry's key after a tab.
+std::wstring menuCaption(const std::string& words, const wchar_t* key) {
+    return L"&" + wideOfName(words) + L"\t" + key;
+}
+
 }  // namespace
+
+int commandIdOf(std::string_view name) {
+    for (const Command& command : kCommands) {
+        if (command.name == name)
+            return command.id;
+    }
+    return 0;
+}
 
 MainWindowView::MainWindowView(MainWindow& core, Win32Dialogs& dialogs)
     : core_(core),
@@ -66,22 +131,45 @@ void MainWindowView::build() {
 }
 
 void MainWindowView::buildMenus() {
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, kClearList, L"&Clear List");
-    AppendMenuW(file, MF_STRING, kLoadFrameset, L"&Load Frameset\tCtrl+O");
-    AppendMenuW(file, MF_STRING, kSaveFrameset, L"&Save Frameset\tCtrl+S");
-    AppendMenuW(file, MF_STRING, kExportScript, L"&Export Script\tCtrl+E");
-    HMENU options = CreatePopupMenu();
-    AppendMenuW(options, MF_STRING, kChangeBind, L"Change &Bind");
-    HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), L"&Options");
-    SetMenu(window_, bar);
+    const std::pair<const wchar_t*, std::vector<int>> menus[] = {
+        {L"&File",
+         {kClearList, kLoadFrameset, kSaveFrameset, kSaveFramesetAs, kExportScript, kImportScript,
+          kExportAnimation, kSeparator, kExit}},
+        {L"&Edit", {kUndo, kRedo, kSeparator, kDeleteSelected}},
+        {L"&Options", {kChangeBind, kShowCodes, kLoopPreview}},
+        {L"&Help", {kQuickGuide, kAbout}},
+    };
+    menuBar_ = CreateMenu();
+    for (const auto& [title, ids] : menus) {
+        HMENU menu = CreatePopupMenu();
+        for (const int id : ids) {
+            if (id == kSeparator)
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            else if (id != kExportAnimation || core_.offersAnimation())
+                AppendMenuW(menu, MF_STRING, id, commandOf(id)->caption);
+        }
+        if (ids.front() == kChangeBind)
+            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGameMenu()), L"&Game");
+        AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title);
+    }
+    SetMenu(window_, menuBar_);
     // Menu shortcuts win over the text boxes: the loop translates them first.
-    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', kLoadFrameset},
-                    {FCONTROL | FVIRTKEY, 'S', kSaveFrameset},
-                    {FCONTROL | FVIRTKEY, 'E', kExportScript}};
-    accelerators_ = CreateAcceleratorTableW(keys, 3);
+    const BYTE control = FCONTROL | FVIRTKEY, shifted = FCONTROL | FSHIFT | FVIRTKEY;
+    ACCEL keys[] = {{control, 'O', kLoadFrameset},   {control, 'S', kSaveFrameset},
+                    {shifted, 'S', kSaveFramesetAs}, {control, 'E', kExportScript},
+                    {control, 'I', kImportScript},   {control, 'Q', kExit},
+                    {control, 'Z', kUndo},           {control, 'Y', kRedo},
+                    {shifted, 'Z', kRedo},           {FVIRTKEY, VK_F1, kQuickGuide}};
+    accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+// Options > Game: one radio entry per game the core knows.
+HMENU MainWindowView::buildGameMenu() {
+    HMENU games = CreatePopupMenu();
+    int id = kFirstGame;
+    for (const GameProfile& game : gameProfiles())
+        AppendMenuW(games, MF_STRING, id++, wideOfName(game.title).c_str());
+    return games;
 }
 
 void MainWindowView::buildFrameList() {
@@ -136,14 +224,19 @@ RECT MainWindowView::cellRectangle(int cell) const {
 int MainWindowView::runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorW(window_, accelerators_, &message))
-            continue;
-        if (IsDialogMessageW(window_, &message))
+        if (translateKeys(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+bool MainWindowView::translateKeys(MSG& message) {
+    if (!window_)
+        return false;
+    return TranslateAcceleratorW(window_, accelerators_, &message) ||
+           IsDialogMessageW(window_, &message);
 }
 
 LRESULT CALLBACK MainWindowView::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -196,7 +289,12 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             dpiChanged(HIWORD(w), *reinterpret_cast<RECT*>(l));
             return 0;
         case WM_CLOSE:
-            DestroyWindow(window_);
+            // Closing quits as File, Exit does: the core may ask to save
+            // first, and the refresh closes the window once it has ended.
+            if (core_.state().programEnded)
+                DestroyWindow(window_);
+            else
+                runner_.run([this] { core_.mnuexit_Click(); });
             return 0;
         case WM_DESTROY:
             window_ = nullptr;
@@ -210,39 +308,29 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
 
 void MainWindowView::command(int id, int code) {
     MainWindow& core = core_;
-    const auto clicked = [&](void (MainWindow::*handler)()) {
-        runner_.run([&core, handler] { (core.*handler)(); });
-    };
     if (filePanel_->command(id, code))
         return;
     if (id >= kFirstPaletteBox && id < kFirstPaletteBox + kPaletteSize) {
         editor_->boxClicked(id - kFirstPaletteBox);
         return;
     }
+    const auto games = gameProfiles();
+    if (id >= kFirstGame && id < kFirstGame + static_cast<int>(games.size())) {
+        const GameId chosen = games[id - kFirstGame].id;
+        runner_.run([&core, chosen] { core.mnugame_Click(chosen); });
+        return;
+    }
+    if (const Command* entry = commandOf(id)) {
+        runner_.run([&core, handler = entry->handler] { (core.*handler)(); });
+        return;
+    }
     switch (id) {
         case IDOK:
             filePanel_->enterPressed(GetFocus());
             return;
-        case kClearList:
-            return clicked(&MainWindow::mnuclearlist_Click);
-        case kLoadFrameset:
-            return clicked(&MainWindow::mnufileload_Click);
-        case kSaveFrameset:
-            return clicked(&MainWindow::mnufilesave_Click);
-        case kExportScript:
-            return clicked(&MainWindow::mnufileexport_Click);
-        case kChangeBind:
-            return clicked(&MainWindow::mnuchangebind_Click);
-        case kAdd:
-            return clicked(&MainWindow::cmdAddframe_Click);
-        case kCopy:
-            return clicked(&MainWindow::cmdcopy_Click);
-        case kDelete:
-            return clicked(&MainWindow::Command1_Click);
-        case kApply:
-            return clicked(&MainWindow::fxapply_Click);
-        case kPlay:
-            return clicked(&MainWindow::cmdplay_Click);
+        case IDCANCEL:
+            runner_.run([&core] { core.userPressesEscape(); });
+            return;
         case kEffects:
             if (code == CBN_SELENDOK) {
                 const int index = static_cast<int>(SendMessageW(effects_, CB_GETCURSEL, 0, 0));
@@ -279,6 +367,7 @@ void MainWindowView::textEdited(int id) {
 void MainWindowView::refresh() {
     const MainWindowState& state = core_.state();
     showWindowState();
+    showMenus();
     frameList_->refresh();
     showText(nameField_, wideOfName(state.txtNamestring.get()));
     showText(timeField_, wideOfName(state.txttime.get()));
@@ -298,11 +387,41 @@ void MainWindowView::refresh() {
     showGameNameStatus();
     for (TimerSlot& slot : timers_) syncTimer(slot);
     focus_.apply();
+    // The user quit; the window closes once the handler has returned.
+    if (core_.state().programEnded && window_)
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void MainWindowView::showMenus() {
+    const MainWindowState& state = core_.state();
+    const auto showCaption = [this](int id, std::wstring& shown, std::wstring caption) {
+        if (caption == shown)
+            return;
+        ModifyMenuW(menuBar_, id, MF_BYCOMMAND | MF_STRING, id, caption.c_str());
+        shown = std::move(caption);
+    };
+    showCaption(kUndo, shownUndo_, menuCaption(core_.undoMenuText(), L"Ctrl+Z"));
+    showCaption(kRedo, shownRedo_, menuCaption(core_.redoMenuText(), L"Ctrl+Y"));
+    const auto enabledIf = [](bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); };
+    EnableMenuItem(menuBar_, kUndo, enabledIf(core_.history().canUndo()));
+    EnableMenuItem(menuBar_, kRedo, enabledIf(core_.history().canRedo()));
+    const auto checkedIf = [](bool on) { return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED); };
+    CheckMenuItem(menuBar_, kShowCodes, checkedIf(state.showColourCodes));
+    CheckMenuItem(menuBar_, kLoopPreview, checkedIf(state.loopPreview));
+    const auto games = gameProfiles();
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (games[i].id == state.game) {
+            const int last = kFirstGame + static_cast<int>(games.size()) - 1;
+            CheckMenuRadioItem(menuBar_, kFirstGame, last, kFirstGame + static_cast<int>(i),
+                               MF_BYCOMMAND);
+        }
+    }
 }
 
 void MainWindowView::showWindowState() {
-    // The caption ends with a frameset's file name.
-    showText(window_, wideOfFileText(core_.state().caption));
+    // The caption ends with a frameset's file name, and " *" while there
+    // is unsaved work.
+    showText(window_, wideOfFileText(core_.windowCaption()));
     const Scale& scale = layout_->scale();
     RECT statusRect{};
     GetWindowRect(statusBar_, &statusRect);

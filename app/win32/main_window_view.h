@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/handler_runner.h"
 #include "app/main_window.h"
@@ -29,8 +30,20 @@ enum ViewId {
     kClearList = 100,
     kLoadFrameset,
     kSaveFrameset,
+    kSaveFramesetAs,
     kExportScript,
+    kImportScript,
+    kExportAnimation,
+    kExit,
+    kUndo,
+    kRedo,
+    kDeleteSelected,
     kChangeBind,
+    kShowCodes,
+    kLoopPreview,
+    kQuickGuide,
+    kAbout,
+    kFirstGame = 150,  // Options > Game, one id per game in the core's order
     kFrameList = 200,
     kNameField,
     kTimeField,
@@ -47,6 +60,10 @@ enum ViewId {
     kStatusBar = 500,
 };
 
+// The id of the menu entry or button that has the core's control name
+// ("mnufilesave", "cmdAddframe"); 0 for none.
+int commandIdOf(std::string_view name);
+
 class MainWindowView {
   public:
     // `core` has run Form_Load; the view shows it from the start.
@@ -60,6 +77,9 @@ class MainWindowView {
     RECT cellRectangle(int cell) const;
     // Runs the window's messages until it is closed; gives the exit code.
     int runMessageLoop();
+    // Gives a message from the queue the window's key meanings (menu
+    // shortcuts first, then Tab, Enter and Escape); true when it was used.
+    bool translateKeys(MSG& message);
 
   private:
     struct TimerSlot {
@@ -73,11 +93,13 @@ class MainWindowView {
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void build();
     void buildMenus();
+    HMENU buildGameMenu();
     void buildFrameList();
     void command(int id, int code);
     void textEdited(int id);
     void refresh();
     void showWindowState();
+    void showMenus();
     void showGameNameStatus();
     void syncTimer(TimerSlot& slot);
     void dpiChanged(UINT dpi, const RECT& suggested);
@@ -88,6 +110,8 @@ class MainWindowView {
     FocusTracker focus_;
     HWND window_ = nullptr;
     HACCEL accelerators_ = nullptr;
+    HMENU menuBar_ = nullptr;
+    std::wstring shownUndo_, shownRedo_;
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<FrameListBox> frameList_;
     std::unique_ptr<NameEditorView> editor_;

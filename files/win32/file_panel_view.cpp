@@ -118,6 +118,12 @@ bool FilePanelView::enterPressed(HWND focused) {
         context_.run([this] { context_.core.txtpath_KeyPress(kEnterKey); });
         return true;
     }
+    // In the file name box or the file list, Enter saves or loads as the
+    // action button does.
+    if (focused == parts_[kFileName] || focused == parts_[kFiles]) {
+        context_.run([this] { context_.core.cmdopen_Click(); });
+        return true;
+    }
     return false;
 }
 

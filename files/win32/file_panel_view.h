@@ -20,7 +20,8 @@ class FilePanelView {
     void refresh();
     // A command from one of the panel's controls; false when it is not one.
     bool command(int id, int code);
-    // Enter in the window: opens the folder list's folder or takes the typed path.
+    // Enter in the window: opens the folder list's folder, takes the typed
+    // path, or saves or loads the named file.
     bool enterPressed(HWND focused);
 
   private:

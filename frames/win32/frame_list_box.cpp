@@ -220,6 +220,10 @@ LRESULT CALLBACK FrameListBox::procedure(HWND list, UINT message, WPARAM w, LPAR
                 box->dragTo(l);
             return 0;
         case WM_KEYDOWN:
+            if (w == VK_DELETE) {
+                box->context_.run([box] { box->context_.core.mnudeleteselected_Click(); });
+                return 0;
+            }
             if (box->moveByKey(w))
                 return 0;
             break;
