@@ -119,7 +119,8 @@ MainWindowView::~MainWindowView() {
 
 void MainWindowView::build() {
     layout_ = std::make_unique<Layout>(window_);
-    const ViewContext context{core_, runner_, dialogs_, focus_, *layout_};
+    tips_ = std::make_unique<ToolTips>(window_);
+    const ViewContext context{core_, runner_, dialogs_, focus_, *layout_, *tips_};
     buildMenus();
     buildFrameList();
     editor_ = std::make_unique<NameEditorView>(context, kPicture, kPlay, kFirstPaletteBox);
@@ -175,23 +176,26 @@ HMENU MainWindowView::buildGameMenu() {
 void MainWindowView::buildFrameList() {
     Layout& layout = *layout_;
     const auto in = [](int offset, int origin) { return origin + offset; };
-    const ViewContext context{core_, runner_, dialogs_, focus_, layout};
+    const ViewContext context{core_, runner_, dialogs_, focus_, layout, *tips_};
+    ToolTips& tips = *tips_;
     frameList_ = std::make_unique<FrameListBox>(context, kFrameList, in(90, kGroupLeft),
                                                 in(270, kGroupTop), 2790, 2580);
     const DWORD editStyle = WS_TABSTOP | ES_AUTOHSCROLL;
     nameField_ = layout.add(L"EDIT", L"Text1", editStyle, kNameField, in(90, kGroupLeft),
                             in(2970, kGroupTop), 2805, 375, &Fonts::nameField, WS_EX_CLIENTEDGE);
     focus_.track(nameField_, Control::txtNamestring);
+    tips.add(nameField_, "txtNamestring");
     layout.add(L"STATIC", L"Time", SS_LEFT, 0, in(3015, kGroupLeft), in(315, kGroupTop), 600, 200,
                &Fonts::plain);
     timeField_ = layout.add(L"EDIT", L"Text1", editStyle, kTimeField, in(3015, kGroupLeft),
                             in(540, kGroupTop), 465, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus_.track(timeField_, Control::txttime);
+    tips.add(timeField_, "txttime");
     const auto button = [&](const wchar_t* caption, int id, int top, Control control) {
         HWND made = layout.add(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, id,
                                in(4005, kGroupLeft), in(top, kGroupTop), 690, 375, &Fonts::arial);
         focus_.track(made, control);
-        return made;
+        tips.add(made, commandOf(id)->name);
     };
     button(L"Add", kAdd, 315, Control::cmdAddframe);
     button(L"Copy", kCopy, 675, Control::cmdcopy);
@@ -204,14 +208,17 @@ void MainWindowView::buildFrameList() {
     effects_ = layout.add(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kEffects,
                           in(3015, kGroupLeft), in(2115, kGroupTop), 1725, 2400, &Fonts::plain);
     focus_.track(effects_, Control::Combo1);
+    tips.add(effects_, "Combo1");
     fxLabel_ = layout.add(L"STATIC", L"FX Value", SS_LEFT, 0, in(3015, kGroupLeft),
                           in(2655, kGroupTop), 1050, 200, &Fonts::plain);
     fxValue_ = layout.add(L"EDIT", L"Text1", editStyle, kFxValue, in(4095, kGroupLeft),
                           in(2565, kGroupTop), 555, 330, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus_.track(fxValue_, Control::fxvalue);
+    tips.add(fxValue_, "fxvalue");
     HWND apply = layout.add(L"BUTTON", L"Apply", WS_TABSTOP | BS_PUSHBUTTON, kApply,
                             in(4050, kGroupLeft), in(3015, kGroupTop), 690, 375, &Fonts::arial);
     focus_.track(apply, Control::fxapply);
+    tips.add(apply, "fxapply");
     // Last, so that it lies under the controls it frames.
     layout.add(L"BUTTON", L"Frame List", BS_GROUPBOX, 0, kGroupLeft, kGroupTop, 4845, 3495,
                &Fonts::arial);
@@ -274,6 +281,10 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
                 frameList_->draw(*reinterpret_cast<DRAWITEMSTRUCT*>(l));
                 return TRUE;
             }
+            break;
+        case WM_CTLCOLORLISTBOX:
+            if (reinterpret_cast<HWND>(l) == frameList_->handle())
+                return reinterpret_cast<LRESULT>(frameList_->ground());
             break;
         case WM_CTLCOLORSTATIC: {
             // Labels and group frames on the window's own face.
@@ -461,6 +472,7 @@ void MainWindowView::dpiChanged(UINT dpi, const RECT& suggested) {
     MEASUREITEMSTRUCT item{};
     frameList_->measure(item);
     SendMessageW(frameList_->handle(), LB_SETITEMHEIGHT, 0, item.itemHeight);
+    editor_->placeCellTips();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     showWindowState();

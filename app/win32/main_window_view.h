@@ -113,6 +113,7 @@ class MainWindowView {
     HMENU menuBar_ = nullptr;
     std::wstring shownUndo_, shownRedo_;
     std::unique_ptr<Layout> layout_;
+    std::unique_ptr<ToolTips> tips_;
     std::unique_ptr<FrameListBox> frameList_;
     std::unique_ptr<NameEditorView> editor_;
     std::unique_ptr<FilePanelView> filePanel_;

@@ -1,7 +1,7 @@
 #pragma once
 // What every area of the Win32 view works with: the core it shows, the
 // runner its handlers go through, the boxes' counter, the focus tracker and
-// the layout that places each control in twips.
+// the layout that places each control in twips, and the controls' tooltips.
 
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/win32/dialogs.h"
 #include "app/win32/focus_tracker.h"
+#include "app/win32/tool_tips.h"
 #include "app/win32/win32_edge.h"
 
 namespace gly::win32 {
@@ -57,6 +58,7 @@ struct ViewContext {
     Win32Dialogs& dialogs;
     FocusTracker& focus;
     Layout& layout;
+    ToolTips& tips;
 
     // Runs a core handler through the runner.
     template <class Handler>

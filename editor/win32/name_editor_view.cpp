@@ -83,12 +83,16 @@ RECT clipPixels(const Scale& scale, RECT twips) {
             scale.pixels(twips.right + kPictureLeft), scale.pixels(twips.bottom + kPictureTop)};
 }
 
-// A frame around cell `cell`'s column, one cell step wide: the cursor box
-// or the faint outline.
-void frameColumn(HDC dc, const Scale& scale, int cell, COLORREF colour) {
+// Cell `cell`'s column, one cell step wide from the cell's left.
+RECT columnPixels(const Scale& scale, int cell) {
     const TwipsBox place = cellPlace(cell);
-    const RECT column = clipPixels(
-        scale, {place.left, place.top, place.left + kCellStep, place.top + place.height});
+    return clipPixels(scale,
+                      {place.left, place.top, place.left + kCellStep, place.top + place.height});
+}
+
+// A frame around a cell's column: the cursor box or the faint outline.
+void frameColumn(HDC dc, const Scale& scale, int cell, COLORREF colour) {
+    const RECT column = columnPixels(scale, cell);
     HBRUSH brush = CreateSolidBrush(colour);
     FrameRect(dc, &column, brush);
     DeleteObject(brush);
@@ -171,10 +175,12 @@ NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, i
                                kBoxTops[i / 4], kBoxSize, kBoxSize, nullptr, WS_EX_CLIENTEDGE);
         SetWindowLongPtrW(boxes_[i], GWLP_USERDATA, -1);
         showBoxColour(boxes_[i], kPaletteRgb[i]);
+        context_.tips.add(boxes_[i], "picolor");
     }
     colourPreview_ = layout.add(colourBoxClass(), L"", 0, 0, 1485 + 45, 3735 + 225, 735, 420,
                                 nullptr, WS_EX_CLIENTEDGE);
     SetWindowLongPtrW(colourPreview_, GWLP_USERDATA, -1);
+    context_.tips.add(colourPreview_, "colpreview");
     layout.add(L"BUTTON", L"Colour", BS_GROUPBOX, 0, 1485, 3735, 870, 735, &Fonts::arial);
 
     // The preview frame's lines (Frame1 at 180, 4410), under the picture.
@@ -188,10 +194,19 @@ NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, i
     SetWindowLongPtrW(picture_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(picture_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pictureProcedure));
     context_.focus.track(picture_, Control::Picture1);
+    context_.tips.add(picture_, "Picture1");
+    placeCellTips();
     HWND play =
         makeChild(picture_, L"BUTTON", L"Play", WS_TABSTOP | BS_PUSHBUTTON, playId, layout.scale(),
                   3690 + kPictureLeft, 765 + kPictureTop, 960, 285, layout.fonts().arial);
     context_.focus.track(play, Control::cmdplay);
+    context_.tips.add(play, "cmdplay");
+}
+
+void NameEditorView::placeCellTips() {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        context_.tips.addArea(picture_, static_cast<UINT_PTR>(cell) + 1, columnRectangle(cell),
+                              "Label6");
 }
 
 void NameEditorView::refresh() {
@@ -207,6 +222,10 @@ RECT NameEditorView::cellRectangle(int cell) const {
     const TwipsBox place = cellPlace(cell);
     return clipPixels(context_.layout.scale(),
                       {place.left, place.top, place.left + place.width, place.top + place.height});
+}
+
+RECT NameEditorView::columnRectangle(int cell) const {
+    return columnPixels(context_.layout.scale(), cell);
 }
 
 void NameEditorView::clickedAt(LPARAM point) {

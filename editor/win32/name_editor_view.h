@@ -27,10 +27,15 @@ class NameEditorView {
 
     // Where cell `cell` lies in the picture window, in its pixels.
     RECT cellRectangle(int cell) const;
+    // The cells' tooltip areas, placed again after a DPI change.
+    void placeCellTips();
 
   private:
     static LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void paintPicture(HDC dc) const;
+    // Cell `cell`'s column in the picture window: a click there or its
+    // tooltip is the cell's.
+    RECT columnRectangle(int cell) const;
     // A click released at `point` in the picture: the cell whose column holds it.
     void clickedAt(LPARAM point);
 

@@ -32,12 +32,15 @@ FilePanelView::FilePanelView(ViewContext context, int firstId)
     parts_[kFiles] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFiles, 5310, 495, 2490, 2430,
                                 &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kFiles], Control::File1);
+    context_.tips.add(parts_[kFiles], "File1");
     parts_[kFolders] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFolders, 7890, 495, 2325,
                                   2790, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kFolders], Control::Dir1);
+    context_.tips.add(parts_[kFolders], "Dir1");
     parts_[kDrives] = layout.add(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                                  firstId + kDrives, 5310, 3060, 2490, 2400, &Fonts::plain);
     focus.track(parts_[kDrives], Control::Drive1);
+    context_.tips.add(parts_[kDrives], "Drive1");
 
     layout.add(L"STATIC", L"Path to File", SS_RIGHT | SS_CENTERIMAGE, 0, 5265, 3555, 975, 255,
                &Fonts::arial);
@@ -46,15 +49,19 @@ FilePanelView::FilePanelView(ViewContext context, int firstId)
     parts_[kPath] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kPath, 6390,
                                3510, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kPath], Control::txtpath);
+    context_.tips.add(parts_[kPath], "txtpath");
     parts_[kFileName] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kFileName,
                                    6390, 3915, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kFileName], Control::txtfilename);
+    context_.tips.add(parts_[kFileName], "txtfilename");
     parts_[kCancel] = layout.add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON,
                                  firstId + kCancel, 7920, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kCancel], Control::cmdcancel);
+    context_.tips.add(parts_[kCancel], "cmdcancel");
     parts_[kOpen] = layout.add(L"BUTTON", L"Open", WS_TABSTOP | BS_PUSHBUTTON, firstId + kOpen,
                                9120, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kOpen], Control::cmdopen);
+    context_.tips.add(parts_[kOpen], "cmdopen");
 }
 
 bool FilePanelView::command(int id, int code) {

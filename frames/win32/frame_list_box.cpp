@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
-#include "frames/frame_entry.h"
-#include "name/game_name.h"
+#include "name/palette.h"
 
 namespace gly::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x6C7374;  // "lst"
+// The ground and plain text of the list in game colours.
+constexpr COLORREF kDarkGround = RGB(0x20, 0x20, 0x20);
+constexpr COLORREF kLightText = RGB(0xC8, 0xC8, 0xC8);
 
 short signedLow(LPARAM l) {
     return static_cast<short>(LOWORD(l));
@@ -32,7 +34,19 @@ FrameListBox::FrameListBox(ViewContext context, int id, int left, int top, int w
                                     LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                                 id, left, top, width, height, &Fonts::arial, WS_EX_CLIENTEDGE);
     context_.focus.track(list_, Control::lstframes);
+    context_.tips.add(list_, "lstframes");
     SetWindowSubclass(list_, procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    shownCodes_ = context_.core.state().showColourCodes;
+    shownGame_ = context_.core.state().game;
+    darkGround_ = CreateSolidBrush(kDarkGround);
+}
+
+FrameListBox::~FrameListBox() {
+    DeleteObject(darkGround_);
+}
+
+HBRUSH FrameListBox::ground() const {
+    return shownCodes_ ? GetSysColorBrush(COLOR_WINDOW) : darkGround_;
 }
 
 void FrameListBox::refresh() {
@@ -42,16 +56,16 @@ void FrameListBox::refresh() {
         const int top = static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0));
         SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-        shownMarks_.clear();
-        for (const auto& entry : entries) {
+        for (const auto& entry : entries)
             SendMessageW(list_, LB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
-            shownMarks_.push_back(checkGameName(FrameEntryToName(entry)).changed());
-        }
         SendMessageW(list_, LB_SETTOPINDEX, std::min(top, std::max(0, rowCount(list_) - 1)), 0);
         SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(list_, nullptr, TRUE);
         shownEntries_ = entries;
+        showRows();
+    } else if (shownCodes_ != context_.core.state().showColourCodes ||
+               shownGame_ != context_.core.state().game) {
+        showRows();
     }
     const auto& selected = frames.selection();
     for (int row = 0; row < rowCount(list_); ++row) {
@@ -62,6 +76,18 @@ void FrameListBox::refresh() {
     const int current = frames.current();
     if (current >= 0 && SendMessageW(list_, LB_GETCARETINDEX, 0, 0) != current)
         SendMessageW(list_, LB_SETCARETINDEX, current, FALSE);
+}
+
+// How each row looks follows the entries, the colour codes' switch and the
+// game's name rules.
+void FrameListBox::showRows() {
+    const MainWindowState& state = context_.core.state();
+    shownCodes_ = state.showColourCodes;
+    shownGame_ = state.game;
+    rows_.clear();
+    for (const auto& entry : shownEntries_)
+        rows_.push_back(frameRow(entry, shownCodes_, state.gameProfile().names));
+    InvalidateRect(list_, nullptr, TRUE);
 }
 
 void FrameListBox::measure(MEASUREITEMSTRUCT& item) const {
@@ -75,32 +101,45 @@ void FrameListBox::measure(MEASUREITEMSTRUCT& item) const {
 }
 
 void FrameListBox::draw(const DRAWITEMSTRUCT& item) const {
-    if (item.itemID == static_cast<UINT>(-1))
+    const int row = static_cast<int>(item.itemID);
+    if (item.itemID == static_cast<UINT>(-1) || row >= static_cast<int>(rows_.size()))
         return;
     const bool selected = item.itemState & ODS_SELECTED;
     HDC dc = item.hDC;
-    FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FillRect(dc, &item.rcItem, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : ground());
     // Every row keeps room for the mark, so that the entries stay aligned.
     const int side = item.rcItem.bottom - item.rcItem.top - 2;
-    const int row = static_cast<int>(item.itemID);
-    if (row < static_cast<int>(shownMarks_.size()) && shownMarks_[row]) {
+    if (rows_[row].marked) {
         HICON warning = static_cast<HICON>(LoadImageW(
             nullptr, MAKEINTRESOURCEW(32515) /* IDI_WARNING */, IMAGE_ICON, side, side, LR_SHARED));
         DrawIconEx(dc, item.rcItem.left + 1, item.rcItem.top + 1, warning, side, side, 0, nullptr,
                    DI_NORMAL);
     }
-    RECT text = item.rcItem;
-    text.left += side + 4;
-    const std::wstring caption =
-        row < static_cast<int>(shownEntries_.size()) ? wideOfName(shownEntries_[row]) : L"";
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT room = item.rcItem;
+    room.left += side + 4;
+    const COLORREF listText = selected      ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                              : shownCodes_ ? GetSysColor(COLOR_WINDOWTEXT)
+                                            : kLightText;
     const HGDIOBJ old = SelectObject(dc, context_.layout.fonts().arial);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    drawRuns(dc, room, rows_[row], listText);
     SelectObject(dc, old);
     if ((item.itemState & ODS_FOCUS) && GetFocus() == list_)
         DrawFocusRect(dc, &item.rcItem);
+}
+
+// Each run in its colour, one after the other from the room's left.
+void FrameListBox::drawRuns(HDC dc, RECT room, const FrameRow& row, COLORREF listText) const {
+    SetBkMode(dc, TRANSPARENT);
+    for (const ColouredRun& run : row.runs) {
+        const std::wstring text = wideOfName(run.text);
+        SetTextColor(dc,
+                     run.colour == kListTextColour ? listText : colorOf(kPaletteRgb[run.colour]));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        room.left += extent.cx;
+    }
 }
 
 int FrameListBox::rowAt(LPARAM point) const {

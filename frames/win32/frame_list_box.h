@@ -2,8 +2,10 @@
 // The frame list (lstframes) as a Windows list box with extended selection.
 // It forwards the mouse and the moving keys to the core, which alone decides
 // the selection and the current frame; a drag never extends the selection
-// here, since the list box's own mouse handling never runs. Each row whose
-// name the game would change shows a warning mark.
+// here, since the list box's own mouse handling never runs. Each row shows
+// its number and separator, then the name in the game's colours on a dark
+// ground (or the raw entry while colour codes are shown); a row whose name
+// the game would change shows a warning mark.
 
 #include <windows.h>
 
@@ -11,17 +13,23 @@
 #include <vector>
 
 #include "app/win32/view_context.h"
+#include "frames/frame_row.h"
 
 namespace gly::win32 {
 
 class FrameListBox {
   public:
     FrameListBox(ViewContext context, int id, int left, int top, int width, int height);
+    ~FrameListBox();
+    FrameListBox(const FrameListBox&) = delete;
+    FrameListBox& operator=(const FrameListBox&) = delete;
 
     void refresh();
     void measure(MEASUREITEMSTRUCT& item) const;
     void draw(const DRAWITEMSTRUCT& item) const;
     HWND handle() const { return list_; }
+    // The brush of the list's ground below its rows.
+    HBRUSH ground() const;
 
   private:
     static LRESULT CALLBACK procedure(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
@@ -35,8 +43,14 @@ class FrameListBox {
 
     ViewContext context_;
     HWND list_;
+    void showRows();
+    void drawRuns(HDC dc, RECT room, const FrameRow& row, COLORREF listText) const;
+
     std::vector<std::string> shownEntries_;
-    std::vector<bool> shownMarks_;
+    std::vector<FrameRow> rows_;
+    bool shownCodes_ = false;
+    GameId shownGame_;
+    HBRUSH darkGround_;
     bool leftHeld_ = false;
 };
 

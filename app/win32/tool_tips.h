@@ -1,0 +1,28 @@
+#pragma once
+// The tooltips of the window's controls: one tooltip window that shows, for
+// each control or area of a control, the core's text for its name
+// (app/tool_tips.h).
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace gly::win32 {
+
+class ToolTips {
+  public:
+    // The tooltip window belongs to `window` and goes with it.
+    explicit ToolTips(HWND window);
+
+    // `control` shows the tip of the control named `name`.
+    void add(HWND control, std::string_view name);
+    // The area `id` of `control` (in its pixels) shows the tip of `name`;
+    // placed again by the same call.
+    void addArea(HWND control, UINT_PTR id, const RECT& area, std::string_view name);
+
+  private:
+    HWND window_;
+    HWND tips_;
+};
+
+}  // namespace gly::win32
