@@ -1,5 +1,6 @@
 // The Win32 window under Wine: the shared list of user actions done through
-// the real window saves and exports the same bytes as the Qt view does, and
+// the real window saves and exports the same bytes as the Qt view does; the
+// menus, keys and boxes reach the core's handlers and show its state; and
 // the first start without gly.cfg asks for the drive, searches it and writes
 // gly.cfg.
 
@@ -14,6 +15,7 @@
 #include "../view_actions.h"
 #include "app/win32/main_window_view.h"
 #include "effects/random_source.h"
+#include "files/game_profile.h"
 #include "files/settings.h"
 #include "files/win32/search_progress.h"
 
@@ -70,6 +72,91 @@ void pumpMessages() {
         DispatchMessageW(&message);
     }
 }
+
+// Answers the system message boxes this thread opens meanwhile with the
+// buttons captioned `answers`, one box each, and notes what each box showed.
+class BoxAnswerer {
+  public:
+    struct Shown {
+        std::wstring text;
+        std::vector<std::wstring> buttons;  // captions without their '&'
+    };
+    std::vector<Shown> shown;
+
+    explicit BoxAnswerer(std::vector<std::wstring> answers) : answers_(std::move(answers)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 50, tick);
+    }
+    ~BoxAnswerer() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+  private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_)
+            current_->answerOpenBox();
+    }
+
+    static std::wstring textOf(HWND window) {
+        wchar_t text[512] = {};
+        GetWindowTextW(window, text, 512);
+        std::wstring shown;
+        for (const wchar_t* c = text; *c; ++c) {
+            if (*c != L'&')
+                shown += *c;
+        }
+        return shown;
+    }
+
+    static std::wstring classOf(HWND window) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        return name;
+    }
+
+    void answerOpenBox() {
+        HWND box = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) -> BOOL {
+                if (classOf(window) != L"#32770" || !IsWindowVisible(window))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        if (!box || answers_.empty())
+            return;
+        Shown seen;
+        HWND answer = nullptr;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child))
+                continue;
+            const std::wstring text = textOf(child);
+            if (classOf(child) == L"Button") {
+                seen.buttons.push_back(text);
+                if (text == answers_.front())
+                    answer = child;
+            } else if (classOf(child) == L"Static" && !text.empty()) {
+                seen.text = text;
+            }
+        }
+        shown.push_back(seen);
+        answers_.erase(answers_.begin());
+        if (answer)
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(answer), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(answer));
+        else
+            PostMessageW(box, WM_CLOSE, 0, 0);
+    }
+
+    static inline BoxAnswerer* current_ = nullptr;
+    std::vector<std::wstring> answers_;
+    UINT_PTR timer_;
+};
 
 LPARAM centreOf(const RECT& rect) {
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
@@ -194,25 +281,68 @@ class StartedWindow {
         pumpMessages();
     }
 
+    // A menu entry chosen, by the core's name for it.
     void menu(const std::string& name) {
-        const int id = name == "mnufilesave"     ? win32::kSaveFrameset
-                       : name == "mnufileload"   ? win32::kLoadFrameset
-                       : name == "mnufileexport" ? win32::kExportScript
-                       : name == "mnuclearlist"  ? win32::kClearList
-                                                 : win32::kChangeBind;
+        const int id = win32::commandIdOf(name);
+        ASSERT_NE(id, 0) << "no menu entry " << name;
+        chooseMenuEntry(id);
+    }
+
+    void chooseMenuEntry(int id) {
         SendMessageW(view->handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
         pumpMessages();
     }
 
+    // A key pressed and released in the focused control, with the modifier
+    // keys `held` down, going through the window's own key handling (menu
+    // shortcuts, Tab, Enter and Escape) as the message loop does.
+    void press(UINT key, std::initializer_list<UINT> held = {}) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        for (const UINT modifier : held) keys[modifier] = 0x80;
+        SetKeyboardState(keys);
+        HWND target = GetFocus();
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+        pumpKeys();
+        for (const UINT modifier : held) keys[modifier] = 0;
+        SetKeyboardState(keys);
+    }
+
+    void pumpKeys() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (view->translateKeys(message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    std::wstring caption() const { return win32::windowText(view->handle()); }
+
+    std::wstring menuText(int id) const {
+        wchar_t text[256] = {};
+        GetMenuStringW(GetMenu(view->handle()), id, text, 256, MF_BYCOMMAND);
+        return text;
+    }
+
+    UINT menuState(int id) const { return GetMenuState(GetMenu(view->handle()), id, MF_BYCOMMAND); }
+
+    // A click on row `row` of the frame list, with Shift or Ctrl as `keys` say.
+    void clickRow(int row, WPARAM keys = 0) {
+        HWND list = GetDlgItem(view->handle(), win32::kFrameList);
+        RECT rect;
+        SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+        SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON | keys, centreOf(rect));
+        pumpMessages();
+        SendMessageW(list, WM_LBUTTONUP, keys, centreOf(rect));
+        pumpMessages();
+    }
+
     int buttonId(const std::string& name) const {
-        if (name == "cmdAddframe")
-            return win32::kAdd;
-        if (name == "cmdcopy")
-            return win32::kCopy;
-        if (name == "Command1")
-            return win32::kDelete;
-        if (name == "fxapply")
-            return win32::kApply;
+        if (const int id = win32::commandIdOf(name))
+            return id;
         if (name == "cmdcancel")
             return win32::kFirstFilePanelPart + 5;
         if (name == "cmdopen")
@@ -265,6 +395,155 @@ TEST(Win32Window, TheSharedActionsSaveAndExportWhatTheQtViewDoes) {
     script.replace(script.find(linuxExec), linuxExec.size(), "exec Name.cfg");
     EXPECT_EQ(fileBytes(window.folder.path() / "game" / "name.cfg"), script);
     EXPECT_EQ(window.process.exits, 0);
+}
+
+bool endsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(Win32Window, UndoAndRedoKeysWinOverTheTextBoxesAndTheEditMenuShowsTheCoreSteps) {
+    StartedWindow window;
+    const auto undoGreyed = [&] { return (window.menuState(win32::kUndo) & MF_GRAYED) != 0; };
+    const auto redoGreyed = [&] { return (window.menuState(win32::kRedo) & MF_GRAYED) != 0; };
+    EXPECT_TRUE(undoGreyed());
+    EXPECT_TRUE(redoGreyed());
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"click", {"cmdAddframe"}});
+    ASSERT_EQ(window.core->frameCount(), 2);
+    EXPECT_FALSE(undoGreyed());
+    EXPECT_EQ(window.menuText(win32::kUndo),
+              L"&" + win32::wideOfName(window.core->undoMenuText()) + L"\tCtrl+Z");
+    EXPECT_NE(window.core->undoMenuText(), "Undo");
+
+    // In the name field, whose own Ctrl+Z would undo its typing.
+    window.click(GetDlgItem(window.view->handle(), win32::kNameField), MAKELPARAM(2, 2));
+    window.press('Z', {VK_CONTROL});
+    EXPECT_EQ(window.core->frameCount(), 1);
+    EXPECT_FALSE(redoGreyed());
+    window.press('Z', {VK_CONTROL});
+    EXPECT_EQ(window.core->frameCount(), 0);
+    EXPECT_TRUE(undoGreyed());
+    EXPECT_EQ(window.menuText(win32::kUndo), L"&Undo\tCtrl+Z");
+    window.press('Y', {VK_CONTROL});
+    EXPECT_EQ(window.core->frameCount(), 1);
+    window.press('Z', {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(window.core->frameCount(), 2);
+    EXPECT_TRUE(redoGreyed());
+}
+
+TEST(Win32Window, DeleteInTheListRemovesEverySelectedFrame) {
+    StartedWindow window;
+    for (int i = 0; i < 4; ++i) window.perform({"click", {"cmdAddframe"}});
+    window.clickRow(1);
+    window.clickRow(2, MK_SHIFT);
+    window.press(VK_DELETE);
+    EXPECT_EQ(window.core->frameCount(), 2);
+    window.clickRow(0);
+    window.chooseMenuEntry(win32::kDeleteSelected);
+    EXPECT_EQ(window.core->frameCount(), 1);
+}
+
+TEST(Win32Window, ClosingWithUnsavedWorkAsksAndCancelKeepsTheWindow) {
+    StartedWindow window;
+    EXPECT_FALSE(endsWith(window.caption(), L" *"));
+    window.perform({"click", {"cmdAddframe"}});
+    EXPECT_TRUE(endsWith(window.caption(), L" *")) << "the caption marks unsaved work";
+    {
+        BoxAnswerer boxes({L"Cancel"});
+        PostMessageW(window.view->handle(), WM_CLOSE, 0, 0);
+        pumpMessages();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, L"Save changes to Untitled?");
+        EXPECT_EQ(boxes.shown[0].buttons,
+                  (std::vector<std::wstring>{L"Save", L"Discard", L"Cancel"}));
+    }
+    EXPECT_TRUE(IsWindow(window.view->handle()));
+    EXPECT_FALSE(window.core->state().programEnded);
+    {
+        BoxAnswerer boxes({L"Discard"});
+        window.press('Q', {VK_CONTROL});  // File, Exit
+        window.pumpKeys();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+    EXPECT_TRUE(window.core->state().programEnded);
+    EXPECT_FALSE(IsWindow(window.view->handle()));
+}
+
+TEST(Win32Window, TheFilePanelTakesEnterAndEscapeAndADoubleClickLoads) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.press('S', {VK_CONTROL});
+    EXPECT_EQ(window.core->state().windowWidth, kWideWidth) << "no file yet: the panel asks";
+    window.press(VK_ESCAPE);
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+
+    window.press('S', {VK_CONTROL});
+    window.perform({"filename", {"kept"}});
+    window.press(VK_RETURN);
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+    EXPECT_TRUE(fs::exists(window.folder.path() / "kept.gly"));
+    EXPECT_TRUE(endsWith(window.caption(), L"kept.gly")) << win32::fileTextOfWide(window.caption());
+
+    // Saving again goes straight to the file.
+    window.perform({"click", {"cmdAddframe"}});
+    EXPECT_TRUE(endsWith(window.caption(), L" *"));
+    window.press('S', {VK_CONTROL});
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+    EXPECT_TRUE(endsWith(window.caption(), L"kept.gly"));
+
+    window.perform({"click", {"cmdAddframe"}});
+    BoxAnswerer boxes({L"Discard"});
+    window.press('O', {VK_CONTROL});
+    ASSERT_EQ(boxes.shown.size(), 1u) << "unsaved work is asked about first";
+    ASSERT_EQ(window.core->state().windowWidth, kWideWidth);
+    HWND files = GetDlgItem(window.view->handle(), win32::kFirstFilePanelPart);
+    RECT row;
+    SendMessageW(files, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    window.click(files, centreOf(row));
+    SendMessageW(files, WM_LBUTTONDBLCLK, MK_LBUTTON, centreOf(row));
+    SendMessageW(files, WM_LBUTTONUP, 0, centreOf(row));
+    pumpMessages();
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+    EXPECT_EQ(window.core->frameCount(), 2) << "the saved frames came back";
+}
+
+TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
+    StartedWindow window;
+    const MainWindowState& state = window.core->state();
+    const std::pair<int, const bool*> switches[] = {{win32::kShowCodes, &state.showColourCodes},
+                                                    {win32::kLoopPreview, &state.loopPreview}};
+    for (const auto& [id, on] : switches) {
+        for (const bool expected : {true, false}) {
+            window.chooseMenuEntry(id);
+            EXPECT_EQ(*on, expected) << "menu entry " << id;
+            EXPECT_EQ((window.menuState(id) & MF_CHECKED) != 0, expected) << "menu entry " << id;
+        }
+    }
+    const auto games = gameProfiles();
+    ASSERT_GE(games.size(), 2u);
+    window.chooseMenuEntry(win32::kFirstGame + 1);
+    EXPECT_EQ(state.game, games[1].id);
+    EXPECT_TRUE(window.menuState(win32::kFirstGame + 1) & MF_CHECKED);
+    EXPECT_FALSE(window.menuState(win32::kFirstGame) & MF_CHECKED);
+}
+
+TEST(Win32Window, TheNameEditorMovesItsCursorByKeysAndByAClickInACellsColumn) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"3"}});
+    const std::pair<UINT, int> steps[] = {{VK_RIGHT, 4},  {VK_LEFT, 3}, {VK_END, 15},
+                                          {VK_RIGHT, 15}, {VK_HOME, 0}, {VK_LEFT, 0}};
+    for (const auto& [key, cell] : steps) {
+        window.press(key);
+        EXPECT_EQ(window.core->state().cursorCell, cell) << "after key " << key;
+    }
+    // Above the cell, in its column.
+    HWND picture = GetDlgItem(window.view->handle(), win32::kPicture);
+    const RECT cell = window.view->cellRectangle(6);
+    window.click(picture, MAKELPARAM((cell.left + cell.right) / 2 - 4, 2));
+    EXPECT_EQ(window.core->state().cursorCell, 6);
+    EXPECT_EQ(window.core->state().focus, Control::Picture1);
 }
 
 TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
