@@ -22,7 +22,8 @@ const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 // The Frame List group's children lie at these offsets in it.
 constexpr int kGroupLeft = 135, kGroupTop = 225;
 
-constexpr int kSeparator = 0;  // in a menu's list of ids
+// In a menu's list of ids: a separator line, and where the Game submenu goes.
+constexpr int kSeparator = 0, kGameSubmenu = -1;
 
 // A menu entry or button: the core's name for it, its menu caption (none
 // for a button) and the handler it runs.
@@ -137,7 +138,7 @@ void MainWindowView::buildMenus() {
          {kClearList, kLoadFrameset, kSaveFrameset, kSaveFramesetAs, kExportScript, kImportScript,
           kExportAnimation, kSeparator, kExit}},
         {L"&Edit", {kUndo, kRedo, kSeparator, kDeleteSelected}},
-        {L"&Options", {kChangeBind, kShowCodes, kLoopPreview}},
+        {L"&Options", {kChangeBind, kShowCodes, kLoopPreview, kGameSubmenu}},
         {L"&Help", {kQuickGuide, kAbout}},
     };
     menuBar_ = CreateMenu();
@@ -146,11 +147,11 @@ void MainWindowView::buildMenus() {
         for (const int id : ids) {
             if (id == kSeparator)
                 AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            else if (id == kGameSubmenu)
+                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGameMenu()), L"&Game");
             else if (id != kExportAnimation || core_.offersAnimation())
                 AppendMenuW(menu, MF_STRING, id, commandOf(id)->caption);
         }
-        if (ids.front() == kChangeBind)
-            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGameMenu()), L"&Game");
         AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title);
     }
     SetMenu(window_, menuBar_);

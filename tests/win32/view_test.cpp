@@ -508,6 +508,30 @@ TEST(Win32Window, TheFilePanelTakesEnterAndEscapeAndADoubleClickLoads) {
     EXPECT_EQ(window.core->frameCount(), 2) << "the saved frames came back";
 }
 
+TEST(Win32Window, SavingOverAnotherFileAsksReplaceOrCancel) {
+    StartedWindow window;
+    const fs::path taken = window.folder.path() / "taken.gly";
+    std::ofstream(taken, std::ios::binary) << "kept as it was";
+    window.perform({"click", {"cmdAddframe"}});
+    window.press('S', {VK_CONTROL, VK_SHIFT});
+    window.perform({"filename", {"taken"}});
+    {
+        BoxAnswerer boxes({L"Cancel"});
+        window.press(VK_RETURN);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, L"taken.gly already exists. Replace it?");
+        EXPECT_EQ(boxes.shown[0].buttons, (std::vector<std::wstring>{L"Replace", L"Cancel"}));
+    }
+    EXPECT_EQ(fileBytes(taken), "kept as it was");
+    {
+        BoxAnswerer boxes({L"Replace"});
+        window.press(VK_RETURN);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+    EXPECT_NE(fileBytes(taken), "kept as it was");
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+}
+
 TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
     StartedWindow window;
     const MainWindowState& state = window.core->state();
