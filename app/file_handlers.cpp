@@ -32,10 +32,7 @@ std::string startFolder(const fs::path& working) {
 
 // The folder list's folder, a separator and the file name.
 fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
-    std::string path = panel.dirFolder;
-    if (path.empty() || path.back() != kPathSeparator)
-        path += kPathSeparator;
-    return pathOf(path + fileName);
+    return pathOf(withTrailingSeparator(panel.dirFolder) + fileName);
 }
 
 // The folder that holds files matching the typed path (a folder ending with
@@ -153,6 +150,7 @@ bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name)
     Frameset frameset = *std::move(loaded);
     takeFrames(std::move(frameset.entries), frameset.times);
     markSaved(path);
+    rememberFrameset(path);
     caption = titlePrefix + name;
     return true;
 }
@@ -182,13 +180,17 @@ void MainWindow::cmdcancel_Click() {
     afterSave_ = AfterSave::Nothing;
 }
 
+// A save that makes way for a load or a clear is named after what follows.
+std::string MainWindow::panelStepName() const {
+    if (filePanel.cmdopenCaption == kOpenCaption || afterSave_ == AfterSave::OpenRecent)
+        return "Load Frameset";
+    return afterSave_ == AfterSave::Clear ? "Clear List" : "Save Frameset";
+}
+
 void MainWindow::cmdopen_Click() {
     if (filePanel.txtfilename.empty())
         return;
-    const bool loads = filePanel.cmdopenCaption == kOpenCaption;
-    const UserAction action(*this, loads                            ? "Load Frameset"
-                                   : afterSave_ == AfterSave::Clear ? "Clear List"
-                                                                    : "Save Frameset");
+    const UserAction action(*this, panelStepName());
     if (filePanel.cmdopenCaption == kSaveCaption) {
         saveFrameset();
     } else if (filePanel.cmdopenCaption == kOpenCaption) {
@@ -271,8 +273,8 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(*refusal);
         return;
     }
-    if (const Done written = writeLines(ports().workingFolder / scriptPath(gameDir), lines);
-        !written) {
+    const fs::path script = ports().workingFolder / scriptPath(gameDir);
+    if (const Done written = writeLines(script, lines); !written) {
         dialogs().message(written.reason());
         return;
     }
@@ -280,7 +282,10 @@ void MainWindow::mnufileexport_Click() {
                                           gameProfile())) {
         dialogs().message(*summary);
     }
-    dialogs().message(exportMessage(frameCount(), bindKey), kExportTitle);
+    std::error_code ec;
+    const fs::path written = fs::absolute(script, ec).lexically_normal();
+    dialogs().message(exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(written),
+                      kExportTitle);
 }
 
 void MainWindow::mnuchangebind_Click() {

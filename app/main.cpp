@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
     ports.painter = &painter;
     ports.encoder = &encoder;
+    ports.settingsFolder =
+        gly::toFileSystemText(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;

@@ -68,6 +68,7 @@ bool MainWindow::Form_Load() {
     CellsToNameText();
     frames.clear();
     LoadGameChoice();
+    recentFramesets = readRecentFramesets(ports().settingsFolder);
     return true;
 }
 

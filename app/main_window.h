@@ -57,6 +57,9 @@ struct Ports {
     // offers none.
     AnimationPainter* painter = nullptr;
     AnimationEncoder* encoder = nullptr;
+    // The user's own settings folder, which keeps File > Recent Framesets;
+    // empty keeps no list between runs.
+    std::filesystem::path settingsFolder{};
 };
 
 namespace testing {
@@ -218,6 +221,23 @@ class MainWindow : private MainWindowState {
     // Start-up takes the game chosen last; none kept means RTCW 1.4.
     void LoadGameChoice();
 
+    // ---- Recent framesets --------------------------------------------------------
+    // File > Recent Framesets: the last framesets saved or loaded, newest
+    // first, kept in the user's settings folder. Opening one asks to save
+    // unsaved changes first, as Load Frameset does, and is one undo step.
+    void mnurecent_Click(int index);
+    // The menu entry: "&1 " and the file's full path.
+    std::string recentFramesetCaption(int index) const;
+    // A file that is no longer there is offered greyed.
+    bool recentFramesetExists(int index) const;
+
+    // ---- Game folder -----------------------------------------------------------
+    // Options > Game Folder...: the user picks the folder scripts are exported
+    // to, starting at the one in use. A folder that holds the game file, or
+    // whose "main" folder does, becomes the game folder and is kept in the
+    // settings file; any other is refused and the folder stays.
+    void mnugamefolder_Click();
+
     // ---- Start-up with a frameset ---------------------------------------------
     // A frameset given when the program starts (on its command line, as
     // the system's "Open with" does): loaded as Load Frameset loads one.
@@ -283,7 +303,7 @@ class MainWindow : private MainWindowState {
     friend struct testing::WindowArrangement;
     class UserAction;
     enum class StepKind { Edit, Select };
-    enum class AfterSave { Nothing, Load, Clear, Quit };
+    enum class AfterSave { Nothing, Load, OpenRecent, Clear, Quit };
 
     void restore(const EditorSnapshot& state);
     void recordStep(const std::string& name, const EditorSnapshot& before, StepKind kind,
@@ -308,9 +328,13 @@ class MainWindow : private MainWindowState {
     void refreshFilePanel();
     void saveFrameset();
     void loadFrameset();
+    std::string panelStepName() const;
     // Takes the frames of the frameset in `path`, its file name in the
     // caption; false, with the reason shown, when it cannot be loaded.
     bool takeFramesetFrom(const std::filesystem::path& path, const std::string& name);
+    void openRecentFrameset();
+    // Puts the frameset's file first in Recent Framesets and keeps the list.
+    void rememberFrameset(const std::filesystem::path& file);
 
     Ports ports_;
     EditHistory history_;
@@ -320,6 +344,7 @@ class MainWindow : private MainWindowState {
     std::vector<std::string> savedEntries_;
     std::vector<TimeSlot> savedTimes_;  // slots 0 to N, as a save writes them
     AfterSave afterSave_ = AfterSave::Nothing;
+    std::filesystem::path recentToOpen_;  // the recent frameset opened once unsaved work is settled
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;

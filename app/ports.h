@@ -8,6 +8,7 @@
 
 #include "effects/random_source.h"
 #include "files/game_search.h"
+#include "files/platform.h"
 
 namespace gly {
 
@@ -43,6 +44,15 @@ class Dialogs {
                                                  const std::vector<std::string>& filters) {
         (void)title, (void)folder, (void)suggestedName, (void)filters;
         return std::nullopt;
+    }
+    // A folder chosen, starting at `folder`; nullopt when cancelled. A view
+    // without a folder box asks for the folder's path in an input box.
+    virtual std::optional<std::filesystem::path> folderToUse(const std::string& title,
+                                                             const std::filesystem::path& folder) {
+        const auto typed = input("Type the full path of the folder to use.", title, textOf(folder));
+        if (!typed || typed->empty())
+            return std::nullopt;
+        return pathOf(*typed);
     }
     // A question with the buttons Save, Discard and Cancel (closing the box
     // is Cancel). A view without the box goes on as if Discard was chosen.

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "files/game_search.h"
+#include "files/platform.h"
 #include "files/settings.h"
 
 namespace gly {
@@ -70,6 +71,33 @@ void MainWindow::LoadSettings() {
         dialogs().message(saved.reason() + " Glyphane will use the game folder " + gameDir +
                           " for this run only.");
     }
+}
+
+void MainWindow::mnugamefolder_Click() {
+    const auto chosen =
+        dialogs().folderToUse("Game Folder (in use: " + gameDir + ")", pathOf(gameDir));
+    if (!chosen)
+        return;
+    const auto folder = gameFolderAt(*chosen);
+    if (!folder) {
+        dialogs().message(textOf(*chosen) + " holds no " + kGameFileName +
+                          ", so it is no Return to Castle Wolfenstein game folder. The game "
+                          "folder stays " +
+                          gameDir + ".");
+        return;
+    }
+    std::error_code ec;
+    const std::string chosenDir =
+        withTrailingSeparator(textOf(fs::absolute(*folder, ec).lexically_normal()));
+    if (chosenDir == gameDir)
+        return;
+    gameDir = chosenDir;
+    if (const Done saved = saveSettings(ports().workingFolder, gameDir); !saved) {
+        dialogs().message(saved.reason() + " Glyphane will use the game folder " + gameDir +
+                          " for this run only.");
+        return;
+    }
+    statusNote = "Scripts will be exported to " + gameDir;
 }
 
 }  // namespace gly

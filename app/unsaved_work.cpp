@@ -48,6 +48,7 @@ bool MainWindow::saveToFile(const std::filesystem::path& file) {
         return false;
     }
     markSaved(file);
+    rememberFrameset(file);
     return true;
 }
 
@@ -73,6 +74,9 @@ void MainWindow::continueAfterSave(AfterSave then) {
     switch (then) {
         case AfterSave::Load:
             mnufileload_Click();
+            break;
+        case AfterSave::OpenRecent:
+            openRecentFrameset();
             break;
         case AfterSave::Clear:
             clearList();

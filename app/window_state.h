@@ -10,6 +10,7 @@
 #include "app/change.h"
 #include "files/file_panel.h"
 #include "files/game_profile.h"
+#include "files/recent_framesets.h"
 #include "frames/frame_list.h"
 #include "name/coloured_name.h"
 #include "name/palette.h"
@@ -75,6 +76,7 @@ struct MainWindowState {
     FilePanel filePanel;
     std::string bindKey = "p";
     GameId game = defaultGameProfile().id;  // Options > Game
+    RecentFramesets recentFramesets;        // File > Recent Framesets, newest first
 
     Control focus = Control::None;
 

@@ -430,6 +430,35 @@ std::optional<fs::path> FindGameInstall(const fs::path& root, SearchRunner& runn
     return runner.run(withSeparator(root.native()), kGameFileName);
 }
 
+namespace {
+
+// The entry of `folder` named `name` in any letter case, of the kind asked.
+std::optional<fs::path> entryIgnoringCase(const fs::path& folder, NativeView name, bool isFolder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        const bool kindFits = isFolder ? it->is_directory(ignored) : it->is_regular_file(ignored);
+        if (kindFits && sameNameIgnoringCase(it->path().filename().native(), name))
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+bool holdsGameFile(const fs::path& folder) {
+    return entryIgnoringCase(folder, fs::path(kGameFileName).native(), false).has_value();
+}
+
+}  // namespace
+
+std::optional<fs::path> gameFolderAt(const fs::path& chosen) {
+    if (holdsGameFile(chosen))
+        return chosen;
+    const NativeString main = fs::path("main").native();
+    if (auto inner = entryIgnoringCase(chosen, main, true); inner && holdsGameFile(*inner))
+        return inner;
+    return std::nullopt;
+}
+
 SearchRunner& plainSearchRunner() {
     static PlainSearchRunner runner;
     return runner;

@@ -66,4 +66,9 @@ std::optional<std::filesystem::path> SearchFolder(const std::filesystem::path& f
 std::optional<std::filesystem::path> FindGameInstall(const std::filesystem::path& root,
                                                      SearchRunner& runner);
 
+// The game folder a user picked: `chosen` when it holds the game's data file
+// (letter case ignored), else its folder "main" (any case) when that does;
+// nullopt when neither does.
+std::optional<std::filesystem::path> gameFolderAt(const std::filesystem::path& chosen);
+
 }  // namespace gly

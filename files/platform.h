@@ -35,6 +35,13 @@ inline std::string textOf(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// A folder's text ending with the separator, as file names are joined to it.
+inline std::string withTrailingSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != kPathSeparator)
+        folder += kPathSeparator;
+    return folder;
+}
+
 #ifdef _WIN32
 inline std::wstring wideOf(std::string_view utf8) {
     return pathOf(utf8).native();

@@ -65,4 +65,22 @@ QWidget* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int 
     return line;
 }
 
+void GrowingLayout::add(QWidget* widget, unsigned follow) {
+    entries_.push_back({widget, widget->geometry(), follow});
+}
+
+void GrowingLayout::apply(QSize room) {
+    for (const Entry& entry : entries_) {
+        if (!entry.widget)
+            continue;
+        QRect place = entry.place;
+        place.translate(entry.follow & kMovesRight ? room.width() : 0,
+                        entry.follow & kMovesDown ? room.height() : 0);
+        place.setWidth(place.width() + (entry.follow & kWidens ? room.width() : 0));
+        place.setHeight(place.height() + (entry.follow & kGrowsTaller ? room.height() : 0));
+        if (entry.widget->geometry() != place)
+            entry.widget->setGeometry(place);
+    }
+}
+
 }  // namespace gly

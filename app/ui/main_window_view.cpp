@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -48,6 +49,7 @@ MainWindowView::MainWindowView(MainWindow& core)
     palette_ = new PaletteView(context, client);
     preview_ = new PreviewGroup(context, client);
     filePanel_ = new FilePanelView(context, client);
+    followWindowSize();
 
     buildMenus();
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -65,6 +67,41 @@ MainWindowView::~MainWindowView() {
     delete centralWidget();
 }
 
+// With more room, the frame list and its name field take it; the controls
+// right of the list, the file panel, the palette and the preview keep their
+// size and move along, so the scoreboard is never cut.
+void MainWindowView::followWindowSize() {
+    const std::pair<const char*, unsigned> follows[] = {
+        {"frmframes", kWidens | kGrowsTaller},
+        {"lstframes", kWidens | kGrowsTaller},
+        {"txtNamestring", kMovesDown | kWidens},
+        {"Label4", kMovesRight},
+        {"txttime", kMovesRight},
+        {"cmdAddframe", kMovesRight},
+        {"cmdcopy", kMovesRight},
+        {"Command1", kMovesRight},
+        {"Line6", kMovesRight},
+        {"Label5", kMovesRight},
+        {"Combo1", kMovesRight},
+        {"fxlabel", kMovesRight},
+        {"fxvalue", kMovesRight},
+        {"fxapply", kMovesRight | kMovesDown},
+        {"Frame4", kMovesDown},
+        {"Frame1", kMovesDown},
+        {"filePanel", kMovesRight},
+    };
+    for (const auto& [name, follow] : follows) {
+        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
+            growing_.add(widget, follow);
+    }
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    room_ = (size() - ownSize()).expandedTo(QSize(0, 0));
+    growing_.apply(room_);
+}
+
 void MainWindowView::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -80,6 +117,15 @@ void MainWindowView::buildMenus() {
                  [this] { core_.mnufileexport_Click(); });
     addMenuEntry(file, "mnuimportscript", "&Import Script\u2026",
                  {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { core_.mnuimportscript_Click(); });
+    recent_ = file->addMenu(QStringLiteral("&Recent Framesets"));
+    recent_->setObjectName(QStringLiteral("mnurecent"));
+    // Files that went since the list was kept show greyed.
+    connect(recent_, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> entries = recent_->actions();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            entries[i]->setEnabled(core_.recentFramesetExists(static_cast<int>(i)));
+    });
+    file->addSeparator();
     if (core_.offersAnimation()) {
         addMenuEntry(file, "mnuexportanimation", "Export &Animation\u2026", {},
                      [this] { core_.mnuexportanimation_Click(); });
@@ -92,6 +138,8 @@ void MainWindowView::buildMenus() {
     options->setObjectName(QStringLiteral("mnuoptions"));
     addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
                  [this] { core_.mnuchangebind_Click(); });
+    addMenuEntry(options, "mnugamefolder", "Game &Folder\u2026", {},
+                 [this] { core_.mnugamefolder_Click(); });
     showCodes_ = addMenuEntry(options, "mnushowcodes", "Show &Colour Codes", {},
                               [this] { core_.mnushowcodes_Click(); });
     loop_ =
@@ -172,7 +220,6 @@ void MainWindowView::buildTimers() {
 void MainWindowView::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setFont(plainFont());
-    bar->setSizeGripEnabled(false);  // the window has a fixed size
     gameNameStatus_ = new GameNameStatus(bar);
     bar->addWidget(gameNameStatus_, 1);
 }
@@ -226,6 +273,25 @@ void MainWindowView::showMenus() {
         redo_->setText(redo);
     undo_->setEnabled(core_.history().canUndo());
     redo_->setEnabled(core_.history().canRedo());
+    showRecentFramesets();
+}
+
+// Rebuilt when the core's list changed; one entry per frameset, newest first.
+void MainWindowView::showRecentFramesets() {
+    QStringList captions;
+    const int count = static_cast<int>(core_.state().recentFramesets.size());
+    for (int i = 0; i < count; ++i) captions << fromFileSystemText(core_.recentFramesetCaption(i));
+    recent_->setEnabled(count > 0);
+    if (captions == shownRecent_)
+        return;
+    shownRecent_ = captions;
+    recent_->clear();
+    for (int i = 0; i < count; ++i) {
+        QAction* entry = recent_->addAction(captions[i]);
+        entry->setObjectName(QStringLiteral("mnurecent_%1").arg(i + 1));
+        connect(entry, &QAction::triggered, this,
+                [this, i] { runner_.run([this, i] { core_.mnurecent_Click(i); }); });
+    }
 }
 
 void MainWindowView::showGameChoice() {
@@ -242,12 +308,21 @@ void MainWindowView::showWindowState() {
     const QString caption = fromFileSystemText(core_.windowCaption());
     if (windowTitle() != caption)
         setWindowTitle(caption);
-    // The menu bar above the client area and the status bar below it.
-    const QSize size(pixelsOfTwips(core_.state().windowWidth),
-                     menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight) +
-                         statusBar()->sizeHint().height());
-    if (this->size() != size || minimumSize() != size)
-        setFixedSize(size);
+    // The window keeps the room the user gave it beyond its own size when
+    // the file panel opens or closes.
+    const QSize own = ownSize();
+    if (minimumSize() != own) {
+        const QSize wanted = own + room_;  // a smaller minimum resizes the window first
+        setMinimumSize(own);
+        resize(wanted);
+    }
+}
+
+// The menu bar above the client area and the status bar below it.
+QSize MainWindowView::ownSize() const {
+    return {pixelsOfTwips(core_.state().windowWidth), menuBar()->sizeHint().height() +
+                                                          pixelsOfTwips(kClientHeight) +
+                                                          statusBar()->sizeHint().height()};
 }
 
 }  // namespace gly

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/ui/focus_tracker.h"
+#include "app/ui/layout.h"
 #include "app/handler_runner.h"
 #include "app/ui/menu_shortcuts.h"
 #include "app/ui/timer_driver.h"
@@ -33,13 +34,18 @@ class MainWindowView : public QMainWindow {
   protected:
     // Closing the window (Alt+F4 included) quits as File, Exit does.
     void closeEvent(QCloseEvent* event) override;
+    // Room beyond the window's own size goes to the frame list.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void followWindowSize();
+    QSize ownSize() const;
     void buildMenus();
     QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption,
                           const QList<QKeySequence>& keys, HandlerRunner::Action handler);
     void buildEditMenu();
     void buildGameMenu(QMenu* options);
+    void showRecentFramesets();
     void buildTimers();
     void buildStatusBar();
     void refresh();
@@ -64,7 +70,11 @@ class MainWindowView : public QMainWindow {
     QAction* redo_ = nullptr;
     QAction* showCodes_ = nullptr;
     QAction* loop_ = nullptr;
+    QMenu* recent_ = nullptr;  // File > Recent Framesets
+    QStringList shownRecent_;
     QString shownNote_;
+    GrowingLayout growing_;
+    QSize room_{0, 0};  // beyond the window's own size, given by the user
 };
 
 }  // namespace gly

@@ -82,6 +82,18 @@ std::optional<Dialogs::ChosenFile> QtDialogs::fileToSave(const std::string& titl
     return ChosenFile{toFileSystemText(box.selectedFiles().front()), filter};
 }
 
+std::optional<std::filesystem::path> QtDialogs::folderToUse(const std::string& title,
+                                                            const std::filesystem::path& folder) {
+    QFileDialog box(parent_, titleOf(title), fromFileSystemText(textOf(folder)));
+    box.setObjectName(QStringLiteral("folderToUse"));
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setFileMode(QFileDialog::Directory);
+    box.setOption(QFileDialog::ShowDirsOnly);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(toFileSystemText(box.selectedFiles().front()));
+}
+
 SaveChoice QtDialogs::askToSave(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);

@@ -26,6 +26,8 @@ class QtDialogs : public Dialogs {
                                          const std::filesystem::path& folder,
                                          const std::string& suggestedName,
                                          const std::vector<std::string>& filters) override;
+    std::optional<std::filesystem::path> folderToUse(const std::string& title,
+                                                     const std::filesystem::path& folder) override;
     SaveChoice askToSave(const std::string& question) override;
     bool confirmReplace(const std::string& question) override;
 

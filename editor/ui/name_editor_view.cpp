@@ -19,7 +19,8 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
         context_.runner.run([this, key] { context_.core.Picture1_KeyDown(key); });
     });
     connect(picture_, &ScoreboardPicture::clickedAt, this, [this](int x) {
-        const int twips = x * kTwipsPerPixel + kPictureLeft;
+        // The cells are placed in the picture's own coordinates, as x is.
+        const int twips = x * kTwipsPerPixel;
         context_.runner.run([this, twips] { context_.core.userClicksEditorAt(twips); });
     });
     connect(picture_, &ScoreboardPicture::typed, this, [this](int code) {

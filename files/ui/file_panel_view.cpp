@@ -36,21 +36,31 @@ void showCurrentRow(QListWidget* list, int row) {
 
 }  // namespace
 
+// The panel's controls sit on one area right of the frame list's column,
+// shown only while the window is wide; places below are inside it.
 FilePanelView::FilePanelView(ViewContext context, QWidget* window)
-    : QObject(window), context_(context) {
-    addLine(window, "Line1", 5130, 45, 5130, 5940);
-    addLabel(window, "Label3", "File Load and Save", Qt::AlignHCenter, arialFont(12), 5310, 135,
+    : QObject(window), context_(context), panel_(new QWidget(window)) {
+    constexpr int kPanelLeft = 5130;
+    constexpr int kPanelHeight = 5985;
+    panel_->setObjectName(QStringLiteral("filePanel"));
+    placeAt(panel_, kPanelLeft, 0, kWideWidth - kPanelLeft, kPanelHeight);
+    addLine(panel_, "Line1", 0, 45, 0, 5940);
+    addLabel(panel_, "Label3", "File Load and Save", Qt::AlignHCenter, arialFont(12), 180, 135,
              4920, 285);
-    buildLists(window);
-    buildBoxesAndButtons(window);
+    buildLists(panel_);
+    buildBoxesAndButtons(panel_);
 }
 
-void FilePanelView::buildLists(QWidget* window) {
+QWidget* FilePanelView::area() const {
+    return panel_;
+}
+
+void FilePanelView::buildLists(QWidget* panel) {
     MainWindow& core = context_.core;
 
-    files_ = new QListWidget(window);
+    files_ = new QListWidget(panel);
     files_->setObjectName(QStringLiteral("File1"));
-    placeAt(files_, 5310, 495, 2490, 2430);
+    placeAt(files_, 180, 495, 2490, 2430);
     context_.focus.track(files_, Control::File1);
     connect(files_, &QListWidget::currentRowChanged, this,
             [this, &core](int row) { run([&core, row] { core.userSelectsFile(row); }); });
@@ -61,9 +71,9 @@ void FilePanelView::buildLists(QWidget* window) {
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this, &core] { run([&core] { core.File1_DblClick(); }); });
 
-    folders_ = new QListWidget(window);
+    folders_ = new QListWidget(panel);
     folders_->setObjectName(QStringLiteral("Dir1"));
-    placeAt(folders_, 7890, 495, 2325, 2790);
+    placeAt(folders_, 2760, 495, 2325, 2790);
     context_.focus.track(folders_, Control::Dir1);
     // A folder opens on a double click or Enter, as in a folder list.
     connect(folders_, &QListWidget::itemActivated, this, [this, &core](QListWidgetItem* item) {
@@ -71,23 +81,23 @@ void FilePanelView::buildLists(QWidget* window) {
         run([&core, folder] { core.userOpensFolder(folder); });
     });
 
-    drives_ = new QComboBox(window);
+    drives_ = new QComboBox(panel);
     drives_->setObjectName(QStringLiteral("Drive1"));
-    placeAtNaturalHeight(drives_, 5310, 3060, 2490);
+    placeAtNaturalHeight(drives_, 180, 3060, 2490);
     context_.focus.track(drives_, Control::Drive1);
     connect(drives_, &QComboBox::activated, this,
             [this, &core](int index) { run([&core, index] { core.userChoosesDrive(index); }); });
 }
 
-void FilePanelView::buildBoxesAndButtons(QWidget* window) {
+void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
     MainWindow& core = context_.core;
     const Qt::Alignment right = Qt::AlignRight;
-    addLabel(window, "Label2", "Path to File", right, arialFont(), 5265, 3555, 975, 255);
-    addLabel(window, "Label1", "Filename", right, arialFont(), 5280, 3960, 975, 255);
+    addLabel(panel, "Label2", "Path to File", right, arialFont(), 135, 3555, 975, 255);
+    addLabel(panel, "Label1", "Filename", right, arialFont(), 150, 3960, 975, 255);
 
-    path_ = new QLineEdit(window);
+    path_ = new QLineEdit(panel);
     path_->setObjectName(QStringLiteral("txtpath"));
-    placeAt(path_, 6390, 3510, 3855, 285);
+    placeAt(path_, 1260, 3510, 3855, 285);
     context_.focus.track(path_, Control::txtpath);
     connect(path_, &QLineEdit::textEdited, this, [this, &core](const QString& text) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsPath(typed); });
@@ -95,9 +105,9 @@ void FilePanelView::buildBoxesAndButtons(QWidget* window) {
     connect(path_, &QLineEdit::returnPressed, this,
             [this, &core] { run([&core] { core.txtpath_KeyPress(kEnterKey); }); });
 
-    fileName_ = new QLineEdit(window);
+    fileName_ = new QLineEdit(panel);
     fileName_->setObjectName(QStringLiteral("txtfilename"));
-    placeAt(fileName_, 6390, 3915, 3855, 285);
+    placeAt(fileName_, 1260, 3915, 3855, 285);
     context_.focus.track(fileName_, Control::txtfilename);
     connect(fileName_, &QLineEdit::textEdited, this, [this, &core](const QString& text) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsFileName(typed); });
@@ -106,18 +116,18 @@ void FilePanelView::buildBoxesAndButtons(QWidget* window) {
     connect(fileName_, &QLineEdit::returnPressed, this,
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
     cancel->setObjectName(QStringLiteral("cmdcancel"));
     cancel->setFont(arialFont());
-    placeAt(cancel, 7920, 4320, 1095, 375);
+    placeAt(cancel, 2790, 4320, 1095, 375);
     context_.focus.track(cancel, Control::cmdcancel);
     connect(cancel, &QPushButton::clicked, this,
             [this, &core] { run([&core] { core.cmdcancel_Click(); }); });
 
-    open_ = new QPushButton(QStringLiteral("Open"), window);
+    open_ = new QPushButton(QStringLiteral("Open"), panel);
     open_->setObjectName(QStringLiteral("cmdopen"));
     open_->setFont(arialFont());
-    placeAt(open_, 9120, 4320, 1095, 375);
+    placeAt(open_, 3990, 4320, 1095, 375);
     context_.focus.track(open_, Control::cmdopen);
     connect(open_, &QPushButton::clicked, this,
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
@@ -131,6 +141,9 @@ void FilePanelView::refresh() {
     showText(path_, fromFileSystemText(panel.txtpath));
     showText(fileName_, fromFileSystemText(panel.txtfilename));
     showCaption(open_, panel.cmdopenCaption);
+    const bool open = context_.core.state().windowWidth == kWideWidth;
+    if (panel_->isVisible() != open)
+        panel_->setVisible(open);
 }
 
 void FilePanelView::showDrives() {

@@ -21,16 +21,19 @@ class FilePanelView : public QObject {
     FilePanelView(ViewContext context, QWidget* window);
 
     void refresh();
+    // The area that holds the panel's controls.
+    QWidget* area() const;
 
   private:
-    void buildLists(QWidget* window);
-    void buildBoxesAndButtons(QWidget* window);
+    void buildLists(QWidget* panel);
+    void buildBoxesAndButtons(QWidget* panel);
     void showDrives();
     void showFolders();
     void showFiles();
     void run(const HandlerRunner::Action& handler) { context_.runner.run(handler); }
 
     ViewContext context_;
+    QWidget* panel_;
     QListWidget* files_ = nullptr;
     QListWidget* folders_ = nullptr;
     QComboBox* drives_ = nullptr;

@@ -78,8 +78,12 @@ std::filesystem::path withSettings(const std::filesystem::path& folder) {
 }  // namespace
 
 StartedWindow::StartedWindow()
-    : window(Ports{dialogs, random, process, withSettings(folder.path()), plainSearchRunner(),
-                   [this] { return driveRoots; }}) {
+    : window(Ports{.dialogs = dialogs,
+                   .random = random,
+                   .process = process,
+                   .workingFolder = withSettings(folder.path()),
+                   .driveRoots = [this] { return driveRoots; },
+                   .settingsFolder = settingsFolder.path()}) {
     window.Form_Load();
 }
 

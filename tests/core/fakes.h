@@ -205,6 +205,7 @@ class StartedWindow {
   public:
     StartedWindow();
     TempFolder folder;
+    TempFolder settingsFolder;  // the user's settings folder
     FakeDialogs dialogs;
     FakeRandom random;
     FakeProcess process;

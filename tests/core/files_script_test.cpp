@@ -81,6 +81,10 @@ class ScriptExport : public FilesTest {
     }
     fs::path scriptPath() const { return folder() / "game" / "name.cfg"; }
     std::vector<std::string> scriptLines() const { return linesOf(readLines(scriptPath())); }
+    // The completion message's last line names the script's full path.
+    std::string fullPathLine() const {
+        return "\r    Full path = " + fs::absolute(scriptPath()).lexically_normal().string();
+    }
 };
 
 TEST_F(ScriptExport, WritesTheListAndReportsIt) {
@@ -96,7 +100,8 @@ TEST_F(ScriptExport, WritesTheListAndReportsIt) {
               BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
     EXPECT_EQ(folderNames(folder() / "game"), std::vector<std::string>{"name.cfg"});
     const Message done{
-        " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg",
+        " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg" +
+            fullPathLine(),
         "Export complete..."};
     // The game refuses the name "a;b": a summary comes before each completion.
     ASSERT_EQ(app.dialogs.messages.size(), 4u);
@@ -205,7 +210,8 @@ TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
     window.mnufileexport_Click();
     EXPECT_EQ(scriptLines().back(), BuildScript({}, {}, "F1").back());
     EXPECT_EQ(app.dialogs.messages.back().text,
-              " 0 frames sucessfully exported.\r\r    Bind key = F1\r    Filename = name.cfg");
+              " 0 frames sucessfully exported.\r\r    Bind key = F1\r    Filename = name.cfg" +
+                  fullPathLine());
 }
 
 }  // namespace

@@ -200,6 +200,14 @@ void EditingTest::nameEditorTakesCursorKeysAndColumnClicks() {
     // Left of the first letter, over the picture itself.
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(3, 40));
     QCOMPARE(started.core.state().cursorCell, 0);
+    // Above a cell, at its column's first and last pixel (cells overlap
+    // their neighbours; a column is one step wide).
+    const QRect fifth = started.find("Label6_5")->geometry();
+    for (const int x : {fifth.left(), fifth.left() + gly::kCellStep / gly::kTwipsPerPixel - 1}) {
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(x, fifth.top() - 5));
+        QCOMPARE(started.core.state().cursorCell, 5);
+    }
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(3, 40));
     QTest::keyClicks(picture, "0123456789abcdefX");
     QCOMPARE(started.core.state().txtNamestring.get(), std::string("0123456789abcdeX"));
     QCOMPARE(started.view->statusBar()->currentMessage(),

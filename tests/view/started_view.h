@@ -79,6 +79,7 @@ class BoxAnswerer {
 class StartedView {
   public:
     QTemporaryDir folder;
+    QTemporaryDir settingsFolder;  // the user's settings folder
     QtDialogs dialogs;
     FixedSequenceRandom random;
     RecordingProcess process;
@@ -134,6 +135,7 @@ class StartedView {
     Ports withPictures(Ports ports) {
         ports.painter = &painter;
         ports.encoder = &encoder;
+        ports.settingsFolder = settingsFolder.path().toStdString();
         return ports;
     }
 
