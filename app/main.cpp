@@ -18,6 +18,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(gly::kAppTitle));
+    // Ties the window to its desktop entry (Wayland's app id; on X11 the
+    // window class is the application name, which the entry names too).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphane.Glyphane"));
 
     gly::QtDialogs dialogs;
     gly::QtProcess process;

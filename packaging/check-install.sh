@@ -2,6 +2,7 @@
 # Checks what the program installs.
 #   check-install.sh tree BUILD_DIR OUT_DIR FILE...     install into OUT_DIR as DESTDIR under /usr
 #   check-install.sh deb BUILD_DIR OUT_DIR VERSION FILE...   build the Debian package into OUT_DIR
+#   check-install.sh mime BUILD_DIR MIME_DIR     the installed file type, read into a MIME database
 # FILE is a path below the /usr prefix that must be there.
 set -euo pipefail
 
@@ -43,6 +44,25 @@ check_files() {
         esac
     done
 }
+
+# Builds a MIME database from the installed definitions, in a copy, and
+# checks that *.gly is a frameset there and that the desktop entry opens it.
+check_file_type() {
+    local mime=$1 type=application/x-glyphane-frameset database
+    database=$(mktemp -d)
+    cp -r "$mime/packages" "$database/"
+    update-mime-database "$database" || fail "update-mime-database refused $mime/packages"
+    grep -q ":$type:\*\.gly$" "$database/globs2" || fail "*.gly is not $type in the MIME database"
+    rm -rf "$database"
+    grep -q "^MimeType=.*$type;" "$mime/../applications/"*.desktop ||
+        fail "the desktop entry does not open $type"
+}
+
+if [[ $kind == mime ]]; then
+    check_file_type "$out"
+    ((failures == 0)) && echo "the frameset file type is installed"
+    exit $((failures > 0))
+fi
 
 rm -rf "$out"
 mkdir -p "$out"

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/ui/layout.h"
@@ -141,9 +142,21 @@ void FilePanelView::refresh() {
     showText(path_, fromFileSystemText(panel.txtpath));
     showText(fileName_, fromFileSystemText(panel.txtfilename));
     showCaption(open_, panel.cmdopenCaption);
-    const bool open = context_.core.state().windowWidth == kWideWidth;
-    if (panel_->isVisible() != open)
-        panel_->setVisible(open);
+    showPanel(context_.core.state().windowWidth == kWideWidth);
+}
+
+// The file name box takes the focus as the panel opens, once the handler that
+// opened it has returned: the move is the user's, as a click into the box is.
+void FilePanelView::showPanel(bool open) {
+    if (panel_->isVisible() == open)
+        return;
+    panel_->setVisible(open);
+    if (open) {
+        QTimer::singleShot(0, fileName_, [this] {
+            if (panel_->isVisible())
+                fileName_->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void FilePanelView::showDrives() {

@@ -27,6 +27,7 @@ class FilePanelView : public QObject {
   private:
     void buildLists(QWidget* panel);
     void buildBoxesAndButtons(QWidget* panel);
+    void showPanel(bool open);
     void showDrives();
     void showFolders();
     void showFiles();

@@ -13,7 +13,7 @@ class WindowOptionsTest : public QObject {
     Q_OBJECT
   private slots:
     void roomGoesToTheFrameListAndTheScoreboardKeepsItsSize();
-    void theFilePanelKeepsTheRoomAndShowsOnlyWhenOpen();
+    void theFilePanelKeepsTheRoomShowsOnlyWhenOpenAndTakesTheFocus();
     void recentFramesetsReopenAndGreyWhatWent();
     void theGameFolderChosenTakesTheNextExport();
 };
@@ -51,7 +51,7 @@ void WindowOptionsTest::roomGoesToTheFrameListAndTheScoreboardKeepsItsSize() {
     QCOMPARE(started.list()->geometry(), list);
 }
 
-void WindowOptionsTest::theFilePanelKeepsTheRoomAndShowsOnlyWhenOpen() {
+void WindowOptionsTest::theFilePanelKeepsTheRoomShowsOnlyWhenOpenAndTakesTheFocus() {
     StartedView started;
     const QSize own = started.view->size();
     QWidget* panel = started.find("filePanel");
@@ -61,6 +61,8 @@ void WindowOptionsTest::theFilePanelKeepsTheRoomAndShowsOnlyWhenOpen() {
 
     QTest::keyClick(started.view.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(panel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), started.find("txtfilename"));
+    QCOMPARE(started.core.state().focus, gly::Control::txtfilename);
     QCOMPARE(started.view->width(), gly::kWideWidth / gly::kTwipsPerPixel + 300);
     QCOMPARE(panel->geometry().right(), started.view->width() - 1);
     QTest::keyClick(started.find("txtfilename"), Qt::Key_Escape);
