@@ -113,13 +113,15 @@ wait_for_main_window() {
     done
 }
 
-# Starts the program from FOLDER on a virtual display, waits for its window,
+# Starts the program from FOLDER (with any further arguments given) on a
+# virtual display, waits for its window,
 # saves a PNG of it to OUTPUT, and stops the program and the display.
 screenshot_on_virtual_display() {
     local folder=$1 output=$2
+    shift 2
     mkdir -p "$(dirname "$output")"
     start_virtual_display
-    (cd "$folder" && exec "$RELEASE_BINARY") &
+    (cd "$folder" && exec "$RELEASE_BINARY" "$@") &
     local program=$!
     local window
     window=$(wait_for_main_window 30)

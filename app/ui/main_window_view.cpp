@@ -88,12 +88,15 @@ void MainWindowView::followWindowSize() {
         {"fxapply", kMovesRight | kMovesDown},
         {"Frame4", kMovesDown},
         {"Frame1", kMovesDown},
-        {"filePanel", kMovesRight},
+        {"filePanel", kMovesRight | kGrowsTaller},
+        {"Line1", kGrowsTaller},
     };
     for (const auto& [name, follow] : follows) {
         if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
             growing_.add(widget, follow);
     }
+    for (int box = 0; box < kPaletteSize; ++box)
+        growing_.add(findChild<QWidget*>(QStringLiteral("picolor_%1").arg(box)), kMovesDown);
 }
 
 void MainWindowView::resizeEvent(QResizeEvent* event) {

@@ -39,11 +39,13 @@ void WindowOptionsTest::roomGoesToTheFrameListAndTheScoreboardKeepsItsSize() {
     const QRect scoreboard = started.find("Picture1")->geometry();
     const QRect preview = started.find("Frame1")->geometry();
     const QRect add = started.find("cmdAddframe")->geometry();
+    const QRect red = started.find("picolor_0")->geometry();
 
     started.view->resize(own + QSize(200, 150));
     QTRY_COMPARE(started.list()->geometry(), list.adjusted(0, 0, 200, 150));
     QCOMPARE(started.find("cmdAddframe")->geometry(), add.translated(200, 0));
     QCOMPARE(started.find("Frame1")->geometry(), preview.translated(0, 150));
+    QCOMPARE(started.find("picolor_0")->geometry(), red.translated(0, 150));
     QCOMPARE(started.find("Picture1")->geometry(), scoreboard);
 
     started.view->resize(own - QSize(100, 100));
