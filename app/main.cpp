@@ -10,12 +10,14 @@
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
 #include "app/ui/text_edge.h"
+#include "app/ui/window_style.h"
 #include "effects/random_source.h"
 #include "files/ui/gif_encoder.h"
 #include "files/ui/row_painter.h"
 #include "files/ui/search_progress.h"
 
 int main(int argc, char** argv) {
+    QApplication::setStyle(new gly::WindowStyle);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(gly::kAppTitle));
     // Ties the window to its desktop entry (Wayland's app id; on X11 the

@@ -1,6 +1,7 @@
 // Draws the scoreboard picture shown behind the character cells: the top of
 // the game's scoreboard with a team line, the column heads and an empty
-// player row where the cells sit. Writes a 384 x 91 PNG to the given path.
+// player row where the cells sit. Writes its bare pixels to the given path
+// (see bare_pixels.h).
 
 #include <QFont>
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <cstdio>
+
+#include "assets/bare_pixels.h"
 
 namespace {
 
@@ -81,7 +84,7 @@ void drawPlayerRow(QPainter& painter) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_scoreboard OUTPUT.png\n");
+        std::fprintf(stderr, "usage: make_scoreboard OUTPUT\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
         drawColumnHeads(painter);
         drawPlayerRow(painter);
     }
-    if (!picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!gly::writeBarePixels(picture, QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_scoreboard: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -84,7 +84,7 @@ case $kind in
         check_files "$out/root" "$@"
         depends=$(dpkg-deb -f "$out/$deb" Depends)
         echo "Depends: $depends"
-        for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6; do
+        for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
             [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed"
         done
         ;;

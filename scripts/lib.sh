@@ -7,7 +7,7 @@ GLYPHANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Building, testing and packaging.
 BUILD_PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 libgif-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-quattrocento
     librsvg2-bin desktop-file-utils appstream dpkg-dev file

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "app/ui/group_frame.h"
 #include "app/ui/layout.h"
 #include "app/ui/text_edge.h"
 #include "app/ui/widget_sync.h"
@@ -29,7 +30,7 @@ QStringList itemsOf(const QComboBox& box) {
 FrameListGroup::FrameListGroup(ViewContext context, QWidget* window)
     : QObject(window),
       context_(context),
-      group_(new QGroupBox(QStringLiteral("Frame List"), window)) {
+      group_(new GroupFrame(QStringLiteral("Frame List"), window)) {
     group_->setObjectName(QStringLiteral("frmframes"));
     group_->setFont(arialFont());
     placeAt(group_, 135, 225, 4845, 3495);

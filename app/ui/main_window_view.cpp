@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -13,8 +12,9 @@
 #include "app/ui/game_name_status.h"
 #include "app/ui/layout.h"
 #include "app/ui/preview_group.h"
+#include "app/ui/resource_picture.h"
 #include "app/ui/text_edge.h"
-#include "app/tool_tips.h"
+#include "app/ui/widget_sync.h"
 #include "editor/ui/palette_view.h"
 #include "files/ui/file_panel_view.h"
 
@@ -22,12 +22,14 @@ namespace gly {
 namespace {
 
 constexpr int kClientHeight = 5985;  // twips
-const QString kIconPath = QStringLiteral(":/icons/glyphane.svg");
-// Group frames with their caption set into the top border line.
-const QString kGroupFrameStyle = QStringLiteral(
-    "QGroupBox { border: 2px groove palette(mid); border-radius: 0px; margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-    " left: 6px; padding: 0px 2px; }");
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 64})
+        icon.addPixmap(
+            QPixmap::fromImage(resourcePicture(QStringLiteral(":/icons/%1.pixels").arg(size))));
+    return icon;
+}
 
 }  // namespace
 
@@ -37,12 +39,10 @@ MainWindowView::MainWindowView(MainWindow& core)
       focus_(new FocusTracker(core, runner_, this)),
       shortcutsFirst_(new MenuShortcutsFirst(this)) {
     setObjectName(QStringLiteral("frmMain"));
-    if (QFile::exists(kIconPath))
-        setWindowIcon(QIcon(kIconPath));
+    setWindowIcon(programIcon());
 
     auto* client = new QWidget(this);
     client->setFont(plainFont());
-    client->setStyleSheet(kGroupFrameStyle);
     setCentralWidget(client);
     const ViewContext context{core_, runner_, *focus_};
     frameList_ = new FrameListGroup(context, client);
@@ -57,7 +57,7 @@ MainWindowView::MainWindowView(MainWindow& core)
             [this] { runner_.run([this] { core_.userPressesEscape(); }); });
     buildTimers();
     buildStatusBar();
-    showToolTips();
+    showToolTips(this);
     runner_.refresh();
 }
 
@@ -101,7 +101,7 @@ void MainWindowView::followWindowSize() {
 
 void MainWindowView::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    room_ = (size() - ownSize()).expandedTo(QSize(0, 0));
+    room_ = (size() - minimumSize()).expandedTo(QSize(0, 0));
     growing_.apply(room_);
 }
 
@@ -257,14 +257,6 @@ void MainWindowView::showStatusNote() {
         statusBar()->showMessage(note, kNoteMilliseconds);
 }
 
-void MainWindowView::showToolTips() {
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        const std::string tip = toolTipOf(widget->objectName().toStdString());
-        if (!tip.empty())
-            widget->setToolTip(toQString(tip));
-    }
-}
-
 void MainWindowView::showMenus() {
     showCodes_->setChecked(core_.state().showColourCodes);
     loop_->setChecked(core_.state().loopPreview);
@@ -311,21 +303,17 @@ void MainWindowView::showWindowState() {
     const QString caption = fromFileSystemText(core_.windowCaption());
     if (windowTitle() != caption)
         setWindowTitle(caption);
-    // The window keeps the room the user gave it beyond its own size when
-    // the file panel opens or closes.
-    const QSize own = ownSize();
-    if (minimumSize() != own) {
-        const QSize wanted = own + room_;  // a smaller minimum resizes the window first
-        setMinimumSize(own);
-        resize(wanted);
-    }
-}
-
-// The menu bar above the client area and the status bar below it.
-QSize MainWindowView::ownSize() const {
-    return {pixelsOfTwips(core_.state().windowWidth), menuBar()->sizeHint().height() +
-                                                          pixelsOfTwips(kClientHeight) +
-                                                          statusBar()->sizeHint().height()};
+    // The window's own size is its minimum (the menu bar above the client
+    // area and the status bar below it). The window keeps the room the user
+    // gave it beyond that when the file panel opens or closes.
+    const int width = pixelsOfTwips(core_.state().windowWidth);
+    if (minimumWidth() == width)
+        return;
+    const QSize own(width, menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight) +
+                               statusBar()->sizeHint().height());
+    const QSize wanted = own + room_;  // a smaller minimum resizes the window first
+    setMinimumSize(own);
+    resize(wanted);
 }
 
 }  // namespace gly

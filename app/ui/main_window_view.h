@@ -39,7 +39,6 @@ class MainWindowView : public QMainWindow {
 
   private:
     void followWindowSize();
-    QSize ownSize() const;
     void buildMenus();
     QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption,
                           const QList<QKeySequence>& keys, HandlerRunner::Action handler);
@@ -52,7 +51,6 @@ class MainWindowView : public QMainWindow {
     void showWindowState();
     void showGameChoice();
     void showMenus();
-    void showToolTips();
     void showStatusNote();
 
     MainWindow& core_;

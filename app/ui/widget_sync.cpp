@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "app/tool_tips.h"
 #include "app/ui/text_edge.h"
 
 namespace gly {
@@ -42,6 +43,14 @@ void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void showToolTips(QWidget* root) {
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const std::string tip = toolTipOf(widget->objectName().toStdString());
+        if (!tip.empty())
+            widget->setToolTip(toQString(tip));
+    }
 }
 
 }  // namespace gly

@@ -21,5 +21,7 @@ void showText(QLineEdit* box, const std::string& name);
 void showCaption(QLabel* label, const std::string& caption);
 void showCaption(QAbstractButton* button, const std::string& caption);
 void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb);
+// Gives every control below `root` the tool tip the core has for its name.
+void showToolTips(QWidget* root);
 
 }  // namespace gly

@@ -1,5 +1,6 @@
 #include "editor/ui/palette_view.h"
 
+#include "app/ui/group_frame.h"
 #include "app/ui/layout.h"
 
 namespace gly {
@@ -25,7 +26,7 @@ PaletteView::PaletteView(ViewContext context, QWidget* window)
         boxes_[i] = box;
     }
 
-    group_ = new QGroupBox(QStringLiteral("Colour"), window);
+    group_ = new GroupFrame(QStringLiteral("Colour"), window);
     group_->setObjectName(QStringLiteral("Frame4"));
     group_->setFont(arialFont());
     placeAt(group_, 1485, 3735, 870, 735);

@@ -7,12 +7,13 @@
 
 #include "app/main_window.h"
 #include "app/ui/text_edge.h"
+#include "app/ui/resource_picture.h"
 
 namespace gly {
 
 ScoreboardPicture::ScoreboardPicture(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("Picture1"));
-    setPixmap(QPixmap(QStringLiteral(":/scoreboard.png")));
+    setPixmap(QPixmap::fromImage(resourcePicture(QStringLiteral(":/scoreboard.pixels"))));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::StrongFocus);
 }

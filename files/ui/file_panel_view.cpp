@@ -38,22 +38,25 @@ void showCurrentRow(QListWidget* list, int row) {
 }  // namespace
 
 // The panel's controls sit on one area right of the frame list's column,
-// shown only while the window is wide; places below are inside it.
+// shown only while the window is wide; places below are inside it. They are
+// made when the panel first opens, which spares start-up their cost.
 FilePanelView::FilePanelView(ViewContext context, QWidget* window)
     : QObject(window), context_(context), panel_(new QWidget(window)) {
     constexpr int kPanelLeft = 5130;
     constexpr int kPanelHeight = 5985;
     panel_->setObjectName(QStringLiteral("filePanel"));
     placeAt(panel_, kPanelLeft, 0, kWideWidth - kPanelLeft, kPanelHeight);
+    panel_->hide();
     addLine(panel_, "Line1", 0, 45, 0, 5940);
+}
+
+void FilePanelView::buildControls() {
     addLabel(panel_, "Label3", "File Load and Save", Qt::AlignHCenter, arialFont(12), 180, 135,
              4920, 285);
     buildLists(panel_);
     buildBoxesAndButtons(panel_);
-}
-
-QWidget* FilePanelView::area() const {
-    return panel_;
+    showToolTips(panel_);
+    controlsMade_ = true;
 }
 
 void FilePanelView::buildLists(QWidget* panel) {
@@ -134,21 +137,27 @@ void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 }
 
+// A closed panel is not kept up to date; it is filled as it opens.
 void FilePanelView::refresh() {
-    const FilePanel& panel = context_.core.state().filePanel;
-    showDrives();
-    showFolders();
-    showFiles();
-    showText(path_, fromFileSystemText(panel.txtpath));
-    showText(fileName_, fromFileSystemText(panel.txtfilename));
-    showCaption(open_, panel.cmdopenCaption);
-    showPanel(context_.core.state().windowWidth == kWideWidth);
+    const bool open = context_.core.state().windowWidth == kWideWidth;
+    if (open && !controlsMade_)
+        buildControls();
+    if (open) {
+        const FilePanel& panel = context_.core.state().filePanel;
+        showDrives();
+        showFolders();
+        showFiles();
+        showText(path_, fromFileSystemText(panel.txtpath));
+        showText(fileName_, fromFileSystemText(panel.txtfilename));
+        showCaption(open_, panel.cmdopenCaption);
+    }
+    showPanel(open);
 }
 
 // The file name box takes the focus as the panel opens, once the handler that
 // opened it has returned: the move is the user's, as a click into the box is.
 void FilePanelView::showPanel(bool open) {
-    if (panel_->isVisible() == open)
+    if (panel_->isHidden() != open)
         return;
     panel_->setVisible(open);
     if (open) {

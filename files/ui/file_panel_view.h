@@ -21,10 +21,9 @@ class FilePanelView : public QObject {
     FilePanelView(ViewContext context, QWidget* window);
 
     void refresh();
-    // The area that holds the panel's controls.
-    QWidget* area() const;
 
   private:
+    void buildControls();
     void buildLists(QWidget* panel);
     void buildBoxesAndButtons(QWidget* panel);
     void showPanel(bool open);
@@ -41,6 +40,7 @@ class FilePanelView : public QObject {
     QLineEdit* path_ = nullptr;
     QLineEdit* fileName_ = nullptr;
     QPushButton* open_ = nullptr;
+    bool controlsMade_ = false;
     std::vector<std::string> shownFiles_;
     std::vector<FolderRow> shownFolders_;
     std::vector<std::string> shownDrives_;

@@ -187,9 +187,10 @@ void EditingTest::loopPreviewRunsUntilEscape() {
 
 void EditingTest::controlsSayWhatTheyDo() {
     StartedView started;
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // makes the file panel
     for (const char* name : {"cmdAddframe", "Command1", "txttime", "lstframes", "Picture1",
                              "picolor_0", "cmdopen", "cmdcancel", "cmdplay"}) {
-        QVERIFY2(!started.find(name)->toolTip().isEmpty(), name);
+        QVERIFY2(started.find(name) && !started.find(name)->toolTip().isEmpty(), name);
     }
     QVERIFY(started.find("cmdcancel")->toolTip().contains("Escape"));
 }
