@@ -42,6 +42,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     gly::win32::Win32Process process;
     gly::FixedSequenceRandom random;
     gly::win32::Win32SearchRunner search;
+    // No painter or encoder, so no File > Export Animation: WIC's GIF encoder
+    // as Wine 8 has it writes neither the pictures' delays nor the loop block.
     gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
     ports.settingsFolder = settingsFolder();
     gly::MainWindow core(ports);
