@@ -1,6 +1,8 @@
 #include "app/win32/dialogs.h"
 
 #include <commdlg.h>
+#include <shobjidl.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -178,6 +180,32 @@ std::optional<Dialogs::ChosenFile> Win32Dialogs::fileToSave(
     if (!GetSaveFileNameW(&box))
         return std::nullopt;
     return ChosenFile{chosenPath(name), box.nFilterIndex > 0 ? box.nFilterIndex - 1 : 0};
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::folderToUse(
+    const std::string& title, const std::filesystem::path& folder) {
+    using Microsoft::WRL::ComPtr;
+    ComPtr<IFileOpenDialog> box;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&box))))
+        return Dialogs::folderToUse(title, folder);
+    countShown();
+    FILEOPENDIALOGOPTIONS options = 0;
+    box->GetOptions(&options);
+    box->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    box->SetTitle(wideOfMessage(title).c_str());
+    ComPtr<IShellItem> start;
+    if (SUCCEEDED(
+            SHCreateItemFromParsingName(folder.wstring().c_str(), nullptr, IID_PPV_ARGS(&start))))
+        box->SetFolder(start.Get());
+    ComPtr<IShellItem> chosen;
+    wchar_t* path = nullptr;
+    if (FAILED(box->Show(owner_)) || FAILED(box->GetResult(&chosen)) ||
+        FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)))
+        return std::nullopt;
+    std::filesystem::path result(path);
+    CoTaskMemFree(path);
+    return result;
 }
 
 SaveChoice Win32Dialogs::askToSave(const std::string& question) {

@@ -22,6 +22,9 @@ class Win32Dialogs : public Dialogs {
                                          const std::filesystem::path& folder,
                                          const std::string& suggestedName,
                                          const std::vector<std::string>& filters) override;
+    // The system's folder box; the input box where COM cannot make it.
+    std::optional<std::filesystem::path> folderToUse(const std::string& title,
+                                                     const std::filesystem::path& folder) override;
     // The system's message box with the buttons renamed.
     SaveChoice askToSave(const std::string& question) override;
     bool confirmReplace(const std::string& question) override;

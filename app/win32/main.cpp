@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,15 +17,36 @@
 #include "files/platform.h"
 #include "files/win32/search_progress.h"
 
+namespace {
+
+// The user's roaming AppData folder + "\Glyphane", which keeps the recent
+// framesets; empty when Windows names no such folder.
+std::filesystem::path settingsFolder() {
+    wchar_t* roaming = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
+        folder = std::filesystem::path(roaming) / L"Glyphane";
+    CoTaskMemFree(roaming);
+    return folder;
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
+    // The system's folder box is a COM object.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     gly::win32::Win32Dialogs dialogs;
     gly::win32::Win32Process process;
     gly::FixedSequenceRandom random;
     gly::win32::Win32SearchRunner search;
-    gly::MainWindow core({dialogs, random, process, std::filesystem::current_path(), search});
+    // No painter or encoder, so no File > Export Animation: WIC's GIF encoder
+    // as Wine 8 has it writes neither the pictures' delays nor the loop block.
+    gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
+    ports.settingsFolder = settingsFolder();
+    gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;
     // A frameset given on the command line, as Explorer's "Open" gives it.
@@ -41,5 +64,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     // For start-up measurements: quit once the message loop runs.
     if (const char* quit = std::getenv("GLYPHANE_QUIT_AFTER_SHOW"); quit && quit[0] == '1')
         PostMessageW(view.handle(), WM_CLOSE, 0, 0);
-    return view.runMessageLoop();
+    const int exitCode = view.runMessageLoop();
+    if (com)
+        CoUninitialize();
+    return exitCode;
 }

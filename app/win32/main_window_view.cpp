@@ -22,8 +22,10 @@ const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 // The Frame List group's children lie at these offsets in it.
 constexpr int kGroupLeft = 135, kGroupTop = 225;
 
-// In a menu's list of ids: a separator line, and where the Game submenu goes.
-constexpr int kSeparator = 0, kGameSubmenu = -1;
+// In a menu's list of ids: a separator line, and where the submenus go.
+constexpr int kSeparator = 0, kGameSubmenu = -1, kRecentSubmenu = -2;
+
+constexpr UINT kNoteMilliseconds = 4000;
 
 // A menu entry or button: the core's name for it, its menu caption (none
 // for a button) and the handler it runs.
@@ -51,6 +53,7 @@ constexpr Command kCommands[] = {
     {kDeleteSelected, "mnudeleteselected", L"&Delete Selected Frames\tDel",
      &MainWindow::mnudeleteselected_Click},
     {kChangeBind, "mnuchangebind", L"Change &Bind", &MainWindow::mnuchangebind_Click},
+    {kGameFolder, "mnugamefolder", L"Game &Folder\u2026", &MainWindow::mnugamefolder_Click},
     {kShowCodes, "mnushowcodes", L"Show &Colour Codes", &MainWindow::mnushowcodes_Click},
     {kLoopPreview, "mnuloop", L"&Loop Preview", &MainWindow::mnuloop_Click},
     {kQuickGuide, "mnuguide", L"&Quick Guide\tF1", &MainWindow::mnuguide_Click},
@@ -68,6 +71,29 @@ const Command* commandOf(int id) {
             return &command;
     }
     return nullptr;
+}
+
+// A separator line, unless the menu's last item is one already (an entry
+// left out between two of them).
+void appendSeparator(HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    MENUITEMINFOW last{};
+    last.cbSize = sizeof last;
+    last.fMask = MIIM_FTYPE;
+    if (count > 0 && GetMenuItemInfoW(menu, count - 1, TRUE, &last) && (last.fType & MFT_SEPARATOR))
+        return;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+}
+
+// A submenu whose own entry has an id, so that it can be greyed by that id.
+void appendSubmenu(HMENU menu, HMENU submenu, int id, const wchar_t* caption) {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+    item.wID = static_cast<UINT>(id);
+    item.hSubMenu = submenu;
+    item.dwTypeData = const_cast<wchar_t*>(caption);
+    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &item);
 }
 
 // A menu entry's caption: the core's words with the entry's key after a tab.
@@ -136,9 +162,9 @@ void MainWindowView::buildMenus() {
     const std::pair<const wchar_t*, std::vector<int>> menus[] = {
         {L"&File",
          {kClearList, kLoadFrameset, kSaveFrameset, kSaveFramesetAs, kExportScript, kImportScript,
-          kExportAnimation, kSeparator, kExit}},
+          kRecentSubmenu, kSeparator, kExportAnimation, kSeparator, kExit}},
         {L"&Edit", {kUndo, kRedo, kSeparator, kDeleteSelected}},
-        {L"&Options", {kChangeBind, kShowCodes, kLoopPreview, kGameSubmenu}},
+        {L"&Options", {kChangeBind, kGameFolder, kShowCodes, kLoopPreview, kGameSubmenu}},
         {L"&Help", {kQuickGuide, kAbout}},
     };
     menuBar_ = CreateMenu();
@@ -146,9 +172,12 @@ void MainWindowView::buildMenus() {
         HMENU menu = CreatePopupMenu();
         for (const int id : ids) {
             if (id == kSeparator)
-                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+                appendSeparator(menu);
             else if (id == kGameSubmenu)
                 AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGameMenu()), L"&Game");
+            else if (id == kRecentSubmenu)
+                appendSubmenu(menu, recentMenu_ = CreatePopupMenu(), kRecentFramesets,
+                              L"&Recent Framesets");
             else if (id != kExportAnimation || core_.offersAnimation())
                 AppendMenuW(menu, MF_STRING, id, commandOf(id)->caption);
         }
@@ -266,6 +295,8 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             command(LOWORD(w), HIWORD(w));
             return 0;
         case WM_TIMER:
+            if (w == kNoteTimer)
+                noteTimedOut();
             for (TimerSlot& slot : timers_) {
                 if (slot.id == w)
                     runner_.tick(&slot, slot.tick);
@@ -294,6 +325,10 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         }
+        case WM_INITMENUPOPUP:
+            if (reinterpret_cast<HMENU>(w) == recentMenu_)
+                greyMissingFramesets();
+            break;
         case WM_SIZE:
             SendMessageW(statusBar_, WM_SIZE, 0, 0);
             break;
@@ -330,6 +365,11 @@ void MainWindowView::command(int id, int code) {
     if (id >= kFirstGame && id < kFirstGame + static_cast<int>(games.size())) {
         const GameId chosen = games[id - kFirstGame].id;
         runner_.run([&core, chosen] { core.mnugame_Click(chosen); });
+        return;
+    }
+    const int recent = id - kFirstRecent;
+    if (recent >= 0 && recent < static_cast<int>(shownRecent_.size())) {
+        runner_.run([&core, recent] { core.mnurecent_Click(recent); });
         return;
     }
     if (const Command* entry = commandOf(id)) {
@@ -396,7 +436,7 @@ void MainWindowView::refresh() {
         SendMessageW(effects_, CB_SETCURSEL, state.effectIndex, 0);
     editor_->refresh();
     filePanel_->refresh();
-    showGameNameStatus();
+    showStatus();
     for (TimerSlot& slot : timers_) syncTimer(slot);
     focus_.apply();
     // The user quit; the window closes once the handler has returned.
@@ -428,6 +468,33 @@ void MainWindowView::showMenus() {
                                MF_BYCOMMAND);
         }
     }
+    showRecentFramesets();
+}
+
+// Rebuilt when the core's list changed; one entry per frameset, newest
+// first. The submenu is greyed while the list is empty.
+void MainWindowView::showRecentFramesets() {
+    std::vector<std::wstring> captions;
+    const int count = static_cast<int>(core_.state().recentFramesets.size());
+    for (int i = 0; i < count; ++i)
+        captions.push_back(wideOfFileText(core_.recentFramesetCaption(i)));
+    EnableMenuItem(menuBar_, kRecentFramesets, MF_BYCOMMAND | (count > 0 ? MF_ENABLED : MF_GRAYED));
+    if (captions == shownRecent_)
+        return;
+    while (GetMenuItemCount(recentMenu_) > 0) DeleteMenu(recentMenu_, 0, MF_BYPOSITION);
+    for (int i = 0; i < count; ++i)
+        AppendMenuW(recentMenu_, MF_STRING, kFirstRecent + i, captions[i].c_str());
+    shownRecent_ = std::move(captions);
+}
+
+// Framesets whose files went since the list was kept show greyed; checked
+// each time the submenu opens.
+void MainWindowView::greyMissingFramesets() {
+    for (int i = 0; i < static_cast<int>(shownRecent_.size()); ++i) {
+        const bool exists = core_.recentFramesetExists(i);
+        EnableMenuItem(recentMenu_, kFirstRecent + i,
+                       MF_BYCOMMAND | (exists ? MF_ENABLED : MF_GRAYED));
+    }
 }
 
 void MainWindowView::showWindowState() {
@@ -448,13 +515,33 @@ void MainWindowView::showWindowState() {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindowView::showGameNameStatus() {
-    const std::optional<std::string> name = core_.checkedName();
-    if (shownCheckedName_ && *shownCheckedName_ == name)
+// The status area shows the name check of the current frame; a new note
+// from the core stands in its place for a few seconds.
+void MainWindowView::showStatus() {
+    const std::string& note = core_.state().statusNote;
+    if (note != shownNote_) {
+        shownNote_ = note;
+        noteShowing_ = !note.empty();
+        if (noteShowing_)
+            SetTimer(window_, kNoteTimer, kNoteMilliseconds, nullptr);
+        else
+            KillTimer(window_, kNoteTimer);
+    }
+    std::wstring line;
+    if (noteShowing_)
+        line = L"  " + wideOfMessage(note);
+    else if (const std::optional<std::string> name = core_.checkedName())
+        line = L"  " + wideOfName(gameNameStatus(checkGameName(*name)));
+    if (line == shownStatus_)
         return;
-    shownCheckedName_ = name;
-    const std::wstring line = name ? L"  " + wideOfName(gameNameStatus(checkGameName(*name))) : L"";
     SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    shownStatus_ = std::move(line);
+}
+
+void MainWindowView::noteTimedOut() {
+    KillTimer(window_, kNoteTimer);
+    noteShowing_ = false;
+    showStatus();
 }
 
 void MainWindowView::syncTimer(TimerSlot& slot) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/handler_runner.h"
 #include "app/main_window.h"
@@ -39,11 +40,14 @@ enum ViewId {
     kRedo,
     kDeleteSelected,
     kChangeBind,
+    kGameFolder,
     kShowCodes,
     kLoopPreview,
     kQuickGuide,
     kAbout,
-    kFirstGame = 150,  // Options > Game, one id per game in the core's order
+    kFirstGame = 150,        // Options > Game, one id per game in the core's order
+    kRecentFramesets = 170,  // File > Recent Framesets, the submenu itself
+    kFirstRecent,            // its entries, newest first
     kFrameList = 200,
     kNameField,
     kTimeField,
@@ -59,6 +63,9 @@ enum ViewId {
     kFirstFilePanelPart = 400,
     kStatusBar = 500,
 };
+
+// The window's own timer that ends the status note; the core's timers are 1 to 3.
+inline constexpr UINT_PTR kNoteTimer = 4;
 
 // The id of the menu entry or button that has the core's control name
 // ("mnufilesave", "cmdAddframe"); 0 for none.
@@ -100,7 +107,10 @@ class MainWindowView {
     void refresh();
     void showWindowState();
     void showMenus();
-    void showGameNameStatus();
+    void showRecentFramesets();
+    void greyMissingFramesets();
+    void showStatus();
+    void noteTimedOut();
     void syncTimer(TimerSlot& slot);
     void dpiChanged(UINT dpi, const RECT& suggested);
 
@@ -111,7 +121,9 @@ class MainWindowView {
     HWND window_ = nullptr;
     HACCEL accelerators_ = nullptr;
     HMENU menuBar_ = nullptr;
+    HMENU recentMenu_ = nullptr;
     std::wstring shownUndo_, shownRedo_;
+    std::vector<std::wstring> shownRecent_;
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<ToolTips> tips_;
     std::unique_ptr<FrameListBox> frameList_;
@@ -120,7 +132,9 @@ class MainWindowView {
     HWND nameField_ = nullptr, timeField_ = nullptr, effects_ = nullptr, fxValue_ = nullptr,
          fxLabel_ = nullptr, statusBar_ = nullptr;
     std::vector<std::string> shownEffects_;
-    std::optional<std::optional<std::string>> shownCheckedName_;
+    std::string shownNote_;
+    bool noteShowing_ = false;  // the note stands in the status area until its timer ends
+    std::wstring shownStatus_;
     std::array<TimerSlot, 3> timers_;
 };
 

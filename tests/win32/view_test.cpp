@@ -1,11 +1,14 @@
 // The Win32 window under Wine: the shared list of user actions done through
 // the real window saves and exports the same bytes as the Qt view does; the
-// menus, keys and boxes reach the core's handlers and show its state; and
+// menus, keys and boxes reach the core's handlers and show its state; the
+// recent framesets are kept in a settings folder of the test's own; and
 // the first start without gly.cfg asks for the drive, searches it and writes
 // gly.cfg.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <deque>
 #include <filesystem>
@@ -16,8 +19,11 @@
 #include "app/win32/main_window_view.h"
 #include "effects/random_source.h"
 #include "files/game_profile.h"
+#include "files/game_search.h"
+#include "files/recent_framesets.h"
 #include "files/settings.h"
 #include "files/win32/search_progress.h"
+#include "name/game_name.h"
 
 namespace gly::testing {
 namespace {
@@ -73,15 +79,18 @@ void pumpMessages() {
     }
 }
 
-// Answers the system message boxes this thread opens meanwhile with the
-// buttons captioned `answers`, one box each, and notes what each box showed.
+// Answers the system boxes this thread opens meanwhile with the buttons
+// captioned `answers`, one box each, after typing `typed` into the box's
+// text field when it has one, and notes what each box showed.
 class BoxAnswerer {
   public:
     struct Shown {
+        std::wstring title;
         std::wstring text;
         std::vector<std::wstring> buttons;  // captions without their '&'
     };
     std::vector<Shown> shown;
+    std::wstring typed;
 
     explicit BoxAnswerer(std::vector<std::wstring> answers) : answers_(std::move(answers)) {
         current_ = this;
@@ -117,6 +126,20 @@ class BoxAnswerer {
         return name;
     }
 
+    // The box's controls at any depth, as a box may group them in panes.
+    static std::vector<HWND> visibleControlsOf(HWND box) {
+        std::vector<HWND> controls;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM found) -> BOOL {
+                if (IsWindowVisible(child))
+                    reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&controls));
+        return controls;
+    }
+
     void answerOpenBox() {
         HWND box = nullptr;
         EnumThreadWindows(
@@ -130,11 +153,9 @@ class BoxAnswerer {
             reinterpret_cast<LPARAM>(&box));
         if (!box || answers_.empty())
             return;
-        Shown seen;
+        Shown seen{textOf(box), {}, {}};
         HWND answer = nullptr;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (!IsWindowVisible(child))
-                continue;
+        for (HWND child : visibleControlsOf(box)) {
             const std::wstring text = textOf(child);
             if (classOf(child) == L"Button") {
                 seen.buttons.push_back(text);
@@ -142,6 +163,8 @@ class BoxAnswerer {
                     answer = child;
             } else if (classOf(child) == L"Static" && !text.empty()) {
                 seen.text = text;
+            } else if (classOf(child) == L"Edit" && !typed.empty()) {
+                SetWindowTextW(child, typed.c_str());
             }
         }
         shown.push_back(seen);
@@ -204,7 +227,9 @@ class StartedWindow {
 
     StartedWindow() {
         folder.writeSettings();
-        core = std::make_unique<MainWindow>(Ports{dialogs, random, process, folder.path()});
+        Ports ports{dialogs, random, process, folder.path()};
+        ports.settingsFolder = settingsFolder();
+        core = std::make_unique<MainWindow>(ports);
         core->Form_Load();
         view = std::make_unique<MainWindowView>(*core, dialogs);
         dialogs.setOwner(view->handle());
@@ -212,6 +237,8 @@ class StartedWindow {
         SetForegroundWindow(view->handle());
         pumpMessages();
     }
+
+    fs::path settingsFolder() const { return folder.path() / "settings"; }
 
     HWND control(int id) const {
         HWND found = GetDlgItem(view->handle(), id);
@@ -328,6 +355,40 @@ class StartedWindow {
     }
 
     UINT menuState(int id) const { return GetMenuState(GetMenu(view->handle()), id, MF_BYCOMMAND); }
+
+    // The submenu that the menu bar's entry `id` opens.
+    HMENU submenu(int id) const {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_SUBMENU;
+        GetMenuItemInfoW(GetMenu(view->handle()), id, FALSE, &item);
+        return item.hSubMenu;
+    }
+
+    static std::vector<std::wstring> entriesOf(HMENU menu) {
+        std::vector<std::wstring> entries;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t text[512] = {};
+            GetMenuStringW(menu, i, text, 512, MF_BYPOSITION);
+            entries.push_back(text);
+        }
+        return entries;
+    }
+
+    // The status area's text.
+    std::wstring status() const {
+        HWND bar = GetDlgItem(view->handle(), win32::kStatusBar);
+        std::wstring text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)), L'\0');
+        SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+        return text;
+    }
+
+    // The frameset saved through the file panel as `name`.gly.
+    void saveAs(const std::string& name) {
+        press('S', {VK_CONTROL, VK_SHIFT});
+        perform({"filename", {name}});
+        press(VK_RETURN);
+    }
 
     // A click on row `row` of the frame list, with Shift or Ctrl as `keys` say.
     void clickRow(int row, WPARAM keys = 0) {
@@ -568,6 +629,83 @@ TEST(Win32Window, TheNameEditorMovesItsCursorByKeysAndByAClickInACellsColumn) {
     window.click(picture, MAKELPARAM((cell.left + cell.right) / 2 - 4, 2));
     EXPECT_EQ(window.core->state().cursorCell, 6);
     EXPECT_EQ(window.core->state().focus, Control::Picture1);
+}
+
+TEST(Win32Window, RecentFramesetsListTheSavedFilesOpenOneAndGreyTheFilesThatWent) {
+    StartedWindow window;
+    const auto greyed = [](UINT state) { return (state & MF_GRAYED) != 0; };
+    EXPECT_TRUE(greyed(window.menuState(win32::kRecentFramesets))) << "nothing saved yet";
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs("first");
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs("second");
+    EXPECT_FALSE(greyed(window.menuState(win32::kRecentFramesets)));
+    HMENU recent = window.submenu(win32::kRecentFramesets);
+    ASSERT_NE(recent, nullptr);
+    const auto expectEntries = [&](const std::vector<std::wstring>& names) {
+        const std::vector<std::wstring> entries = StartedWindow::entriesOf(recent);
+        ASSERT_EQ(entries.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::wstring start = L"&" + std::to_wstring(i + 1) + L" ";
+            EXPECT_EQ(entries[i].substr(0, start.size()), start);
+            EXPECT_TRUE(endsWith(entries[i], L"\\" + names[i])) << "entry " << i;
+        }
+    };
+    expectEntries({L"second.gly", L"first.gly"});
+    EXPECT_EQ(readRecentFramesets(window.settingsFolder()), window.core->state().recentFramesets)
+        << "kept in the settings folder";
+
+    window.chooseMenuEntry(win32::kFirstRecent + 1);
+    EXPECT_EQ(window.core->frameCount(), 1) << "first.gly's one frame";
+    EXPECT_TRUE(endsWith(window.caption(), L"first.gly"));
+    expectEntries({L"first.gly", L"second.gly"});
+
+    fs::remove(window.folder.path() / "second.gly");
+    SendMessageW(window.view->handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(recent),
+                 MAKELPARAM(6, FALSE));
+    EXPECT_FALSE(greyed(GetMenuState(recent, win32::kFirstRecent, MF_BYCOMMAND)));
+    EXPECT_TRUE(greyed(GetMenuState(recent, win32::kFirstRecent + 1, MF_BYCOMMAND)));
+}
+
+TEST(Win32Window, GameFolderIsChosenInTheSystemsFolderBoxAndTheStatusAreaNotesIt) {
+    StartedWindow window;
+    const fs::path rtcw = window.folder.path() / "rtcw";
+    fs::create_directories(rtcw / "Main");
+    std::ofstream(rtcw / "Main" / kGameFileName, std::ios::binary);
+    window.perform({"click", {"cmdAddframe"}});
+    const std::string previous = window.core->state().gameDir;
+    {
+        BoxAnswerer boxes({L"Open"});
+        boxes.typed = rtcw.wstring();
+        window.menu("mnugamefolder");
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title,
+                  L"Game Folder (in use: " + win32::wideOfFileText(previous) + L")");
+    }
+    EXPECT_TRUE(window.dialogs.prompts.empty()) << "no input box";
+    const std::string chosen = (rtcw / "Main").string() + "\\";
+    EXPECT_EQ(window.core->state().gameDir, chosen);
+    EXPECT_EQ(fileBytes(window.folder.path() / "gly.cfg"), chosen + "\r\n");
+    EXPECT_EQ(window.status(), L"  Scripts will be exported to " + win32::wideOfFileText(chosen));
+
+    window.menu("mnufileexport");
+    EXPECT_TRUE(fs::exists(rtcw / "Main" / "name.cfg"));
+}
+
+TEST(Win32Window, TheStatusAreaShowsTheNoteUntilItsTimerEndsThenTheNameCheck) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"0"}});
+    window.perform({"type", {"0123456789abcdefX"}});
+    const std::string note = window.core->state().statusNote;
+    ASSERT_FALSE(note.empty()) << "typing past the last cell leaves a note";
+    EXPECT_EQ(window.status(), L"  " + win32::wideOfMessage(note));
+
+    SendMessageW(window.view->handle(), WM_TIMER, win32::kNoteTimer, 0);
+    const std::optional<std::string> name = window.core->checkedName();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(window.status(), L"  " + win32::wideOfName(gameNameStatus(checkGameName(*name))));
+    EXPECT_EQ(window.core->state().statusNote, note) << "the core's note is only hidden";
 }
 
 TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
