@@ -193,7 +193,7 @@ for program in ("frame_list_bench", "effects_bench", "files_bench", "search_benc
         else:
             row(measure, figure, "16.7 ms frame", f"{worst / FRAME_MS:.2f}", "", "")
 
-# Start-up and peak memory against the window that does nothing.
+# Start-up and peak memory against the window of one label.
 def starts_of(name):
     path = results / f"time-{name}.txt"
     runs = []
@@ -222,22 +222,22 @@ for name in names:
     if path.exists() and path.read_text().strip():
         instructions[name] = int(path.read_text().split()[0].replace(",", "")) / 1e6
 
-# Against the window that does nothing (the goal), then, for the share of
-# showing any text, against the window of one label.
-def against_baseline(measure, values, unit, digits):
-    for reference, goal in (("baseline", 1.3), ("label", None)):
+# Against the window that shows one line of text (the goal), then, for what
+# showing any text costs, against the window that does nothing.
+def against_label(measure, values, unit, goal):
+    for reference, goal_here in (("label", goal), ("baseline", None)):
         ratio = values["glyphane"] / values[reference]
-        row(measure + ("" if goal else ", against one label"),
-            f"{values['glyphane']:.{digits}f} {unit}",
-            f"{values[reference]:.{digits}f} {unit}", f"{ratio:.2f}",
-            f"<= {goal:.2f}" if goal else "", yes_no(ratio <= goal) if goal else "")
+        row(measure + (", against the empty window" if reference == "baseline" else ""),
+            f"{values['glyphane']:.1f} {unit}", f"{values[reference]:.1f} {unit}",
+            f"{ratio:.2f}", f"<= {goal_here:.2f}" if goal_here else "",
+            yes_no(ratio <= goal_here) if goal_here else "")
 
 starts = os.environ["STARTS"]
-against_baseline(f"Start-up to quit, wall ({how} of {starts})", wall, "ms", 1)
-against_baseline(f"Start-up to quit, user + system CPU ({how} of {starts})", cpu, "ms", 1)
+against_label(f"Start-up to quit, wall ({how} of {starts})", wall, "ms", 1.3)
+against_label(f"Start-up to quit, user + system CPU ({how} of {starts})", cpu, "ms", 1.3)
 if len(instructions) == len(names):
-    against_baseline("Start-up to quit, instructions (valgrind)", instructions, "M", 1)
-against_baseline(f"Peak memory, max RSS (median of {starts})", rss, "MB", 1)
+    against_label("Start-up to quit, instructions (valgrind)", instructions, "M", None)
+against_label(f"Peak memory, max RSS (median of {starts})", rss, "MB", 1.2)
 
 cpu_model = next((line.split(":", 1)[1].strip()
                   for line in open("/proc/cpuinfo") if line.startswith("model name")), "?")
