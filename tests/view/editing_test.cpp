@@ -11,12 +11,6 @@ using gly::testing::StartedView;
 
 namespace {
 
-QStringList rows(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
 // Keys pressed in the window, made active again after a box.
 void pressKeys(StartedView& started, const QKeySequence& keys) {
     started.view->activateWindow();
@@ -54,15 +48,15 @@ void EditingTest::undoAndRedoFollowTheKeysAndNameTheStep() {
     started.click("cmdcopy");
     QCOMPARE(undo->text(), QString("&Undo Copy frame 1"));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- Tom"});
+    QCOMPARE(started.rows(), QStringList{" 1  :- Tom"});
     // Typing into the time field was one step, and so was the name.
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 50"));
     QCOMPARE(undo->text(), QString("&Undo Typing"));
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- "});
+    QCOMPARE(started.rows(), QStringList{" 1  :- "});
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- Tom"});
+    QCOMPARE(started.rows(), QStringList{" 1  :- Tom"});
     pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString("60"));
     QCOMPARE(started.view->findChild<QAction*>("mnuredo")->text(), QString("&Redo Copy frame 1"));
@@ -75,12 +69,12 @@ void EditingTest::deleteKeyInTheListRemovesTheSelectedFrames() {
     QTest::mouseClick(rowsArea, Qt::LeftButton, {}, started.rowCentre(1));
     QTest::mouseClick(rowsArea, Qt::LeftButton, Qt::ControlModifier, started.rowCentre(3));
     QTest::keyClick(started.list(), Qt::Key_Delete);
-    QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- c"}));
+    QCOMPARE(started.rows(), (QStringList{" 1  :- a", " 2  :- c"}));
     // In a text box the key deletes a character, as ever.
     started.typeInto("txtNamestring", "xy");
     QTest::keyClick(started.find<QLineEdit>("txtNamestring"), Qt::Key_Home);
     QTest::keyClick(started.find<QLineEdit>("txtNamestring"), Qt::Key_Delete);
-    QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- y"}));
+    QCOMPARE(started.rows(), (QStringList{" 1  :- a", " 2  :- y"}));
 }
 
 void EditingTest::captionMarksUnsavedChangesUntilSaved() {
@@ -135,7 +129,7 @@ void EditingTest::filePanelTakesEnterEscapeAndDoubleClicks() {
     const QPoint row = files->visualItemRect(files->item(0)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, row);
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- one"});
+    QCOMPARE(started.rows(), QStringList{" 1  :- one"});
     QVERIFY(!panelShown(started));
 }
 

@@ -9,12 +9,6 @@ using gly::testing::StartedView;
 
 namespace {
 
-QStringList rows(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
 QList<int> selectedRows(const QListWidget* list) {
     QList<int> selected;
     for (int i = 0; i < list->count(); ++i) {
@@ -39,13 +33,13 @@ class FrameListTest : public QObject {
 void FrameListTest::addByClickMakesACurrentEmptyFrame() {
     StartedView started;
     started.click("cmdAddframe");
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- "});
+    QCOMPARE(started.rows(), QStringList{" 1  :- "});
     QCOMPARE(started.list()->currentRow(), 0);
     QCOMPARE(selectedRows(started.list()), QList<int>{0});
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 50"));
 
     started.typeInto("txtNamestring", "Tom");
-    QCOMPARE(rows(started.list()), QStringList{" 1  :- Tom"});
+    QCOMPARE(started.rows(), QStringList{" 1  :- Tom"});
 }
 
 void FrameListTest::clicksAndKeysSelectAsTheCoreDecides() {
@@ -81,7 +75,7 @@ void FrameListTest::dragMovesAFrameWithItsTime() {
     QTest::mouseMove(rowsArea, started.rowCentre(2));
     QTest::mouseRelease(rowsArea, Qt::LeftButton, {}, started.rowCentre(2));
 
-    QCOMPARE(rows(started.list()), (QStringList{" 1  :- b", " 2  :- c", " 3  :- a", " 4  :- d"}));
+    QCOMPARE(started.rows(), (QStringList{" 1  :- b", " 2  :- c", " 3  :- a", " 4  :- d"}));
     QCOMPARE(started.list()->currentRow(), 2);
     QCOMPARE(selectedRows(started.list()), QList<int>{2});
     const std::vector<double> times = {20, 30, 10, 40};
@@ -97,7 +91,7 @@ void FrameListTest::rightButtonStartsNoDrag() {
     QTest::mousePress(rowsArea, Qt::RightButton, {}, started.rowCentre(0));
     QCOMPARE(started.core.state().dragFrom, -1);
     QTest::mouseRelease(rowsArea, Qt::RightButton, {}, started.rowCentre(0));
-    QCOMPARE(rows(started.list()), (QStringList{" 1  :- a", " 2  :- b"}));
+    QCOMPARE(started.rows(), (QStringList{" 1  :- a", " 2  :- b"}));
     QCOMPARE(started.list()->currentRow(), 1);
 }
 

@@ -106,6 +106,13 @@ class StartedView {
 
     QListWidget* list() const { return find<QListWidget>("lstframes"); }
 
+    // The frame list's rows as it shows their texts.
+    QStringList rows() const {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i) texts << list()->item(i)->text();
+        return texts;
+    }
+
     void click(const QString& name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
 
     // Replaces a text box's text as a user would: select all, then type.
