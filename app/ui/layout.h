@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/follow.h"
+
 namespace gly {
 
 int pixelsOfTwips(int twips);
@@ -31,15 +33,6 @@ QFont plainFont();
 // A black line one pixel wide from (x1, y1) to (x2, y2), in twips; the line
 // is horizontal or vertical.
 QWidget* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
-
-// How a control follows the window when the user makes the window larger
-// than its own size: any of these, or'ed.
-enum Follow : unsigned {
-    kMovesRight = 1,
-    kMovesDown = 2,
-    kWidens = 4,
-    kGrowsTaller = 8,
-};
 
 // Moves and stretches controls by the room the window has beyond its own
 // size, from the places they were given.

@@ -28,8 +28,27 @@ void Layout::place(const Placed& placed) const {
         width = std::max(1, width);
         height = std::max(1, height);
     }
-    SetWindowPos(placed.control, nullptr, scale_.pixels(placed.left), scale_.pixels(placed.top),
-                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto room = [&](unsigned how, LONG extent) { return placed.follow & how ? extent : 0; };
+    SetWindowPos(placed.control, nullptr, scale_.pixels(placed.left) + room(kMovesRight, room_.cx),
+                 scale_.pixels(placed.top) + room(kMovesDown, room_.cy),
+                 width + room(kWidens, room_.cx), height + room(kGrowsTaller, room_.cy),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Layout::follow(size_t first, unsigned how) {
+    for (size_t i = first; i < placed_.size(); ++i) placed_[i].follow = how;
+}
+
+void Layout::setRoom(SIZE room) {
+    if (room.cx == room_.cx && room.cy == room_.cy)
+        return;
+    room_ = room;
+    for (const Placed& placed : placed_) place(placed);
+}
+
+void Layout::show(size_t first, size_t end, bool shown) const {
+    for (size_t i = first; i < end && i < placed_.size(); ++i)
+        ShowWindow(placed_[i].control, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void Layout::rescale(UINT dpi) {

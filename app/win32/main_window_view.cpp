@@ -16,7 +16,8 @@ namespace gly::win32 {
 namespace {
 
 constexpr int kClientHeight = 5985;  // twips
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 
 // The Frame List group's children lie at these offsets in it.
@@ -150,8 +151,14 @@ void MainWindowView::build() {
     const ViewContext context{core_, runner_, dialogs_, focus_, *layout_, *tips_};
     buildMenus();
     buildFrameList();
+    // Below the frame list, the palette and the preview move down with more
+    // room; the file panel, right of it all, moves right.
+    const size_t belowFrameList = layout_->count();
     editor_ = std::make_unique<NameEditorView>(context, kPicture, kPlay, kFirstPaletteBox);
+    layout_->follow(belowFrameList, kMovesDown);
+    const size_t filePanel = layout_->count();
     filePanel_ = std::make_unique<FilePanelView>(context, kFirstFilePanelPart);
+    layout_->follow(filePanel, kMovesRight);
     statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                  window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)),
                                  GetModuleHandleW(nullptr), nullptr);
@@ -208,11 +215,17 @@ void MainWindowView::buildFrameList() {
     const auto in = [](int offset, int origin) { return origin + offset; };
     const ViewContext context{core_, runner_, dialogs_, focus_, layout, *tips_};
     ToolTips& tips = *tips_;
+    // With more room the list and the name field take it, and the controls
+    // right of the list move along.
+    const auto followsLast = [&layout](unsigned how) { layout.follow(layout.count() - 1, how); };
     frameList_ = std::make_unique<FrameListBox>(context, kFrameList, in(90, kGroupLeft),
                                                 in(270, kGroupTop), 2790, 2580);
+    followsLast(kWidens | kGrowsTaller);
     const DWORD editStyle = WS_TABSTOP | ES_AUTOHSCROLL;
     nameField_ = layout.add(L"EDIT", L"Text1", editStyle, kNameField, in(90, kGroupLeft),
                             in(2970, kGroupTop), 2805, 375, &Fonts::nameField, WS_EX_CLIENTEDGE);
+    followsLast(kMovesDown | kWidens);
+    const size_t rightOfList = layout.count();
     focus_.track(nameField_, Control::txtNamestring);
     tips.add(nameField_, "txtNamestring");
     layout.add(L"STATIC", L"Time", SS_LEFT, 0, in(3015, kGroupLeft), in(315, kGroupTop), 600, 200,
@@ -245,13 +258,16 @@ void MainWindowView::buildFrameList() {
                           in(2565, kGroupTop), 555, 330, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus_.track(fxValue_, Control::fxvalue);
     tips.add(fxValue_, "fxvalue");
+    layout.follow(rightOfList, kMovesRight);
     HWND apply = layout.add(L"BUTTON", L"Apply", WS_TABSTOP | BS_PUSHBUTTON, kApply,
                             in(4050, kGroupLeft), in(3015, kGroupTop), 690, 375, &Fonts::arial);
+    followsLast(kMovesRight | kMovesDown);
     focus_.track(apply, Control::fxapply);
     tips.add(apply, "fxapply");
     // Last, so that it lies under the controls it frames.
     layout.add(L"BUTTON", L"Frame List", BS_GROUPBOX, 0, kGroupLeft, kGroupTop, 4845, 3495,
                &Fonts::arial);
+    followsLast(kWidens | kGrowsTaller);
 }
 
 RECT MainWindowView::cellRectangle(int cell) const {
@@ -331,7 +347,16 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SIZE:
             SendMessageW(statusBar_, WM_SIZE, 0, 0);
+            if (w != SIZE_MINIMIZED)
+                layout_->setRoom(roomBeyondOwnSize());
             break;
+        case WM_GETMINMAXINFO: {
+            // The window is never smaller than its own size.
+            const SIZE own = ownWindowSize();
+            auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+            limits->ptMinTrackSize = {own.cx, own.cy};
+            return 0;
+        }
         case WM_DPICHANGED:
             dpiChanged(HIWORD(w), *reinterpret_cast<RECT*>(l));
             return 0;
@@ -501,18 +526,39 @@ void MainWindowView::showWindowState() {
     // The caption ends with a frameset's file name, and " *" while there
     // is unsaved work.
     showText(window_, wideOfFileText(core_.windowCaption()));
+    // The window keeps the room the user gave it when the file panel opens
+    // or closes.
+    if (core_.state().windowWidth == shownWidth_)
+        return;
+    const SIZE room = layout_->room();
+    shownWidth_ = core_.state().windowWidth;
+    const SIZE own = ownWindowSize();
+    SetWindowPos(window_, nullptr, 0, 0, own.cx + room.cx, own.cy + room.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The client area as the core sizes it, with the status bar below it.
+SIZE MainWindowView::ownClientSize() const {
     const Scale& scale = layout_->scale();
     RECT statusRect{};
     GetWindowRect(statusBar_, &statusRect);
-    RECT frame{0, 0, scale.pixels(core_.state().windowWidth),
-               scale.pixels(kClientHeight) + (statusRect.bottom - statusRect.top)};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, TRUE, WS_EX_CONTROLPARENT, scale.dpi());
-    RECT shown{};
-    GetWindowRect(window_, &shown);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    if (shown.right - shown.left != width || shown.bottom - shown.top != height)
-        SetWindowPos(window_, nullptr, 0, 0, width, height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {scale.pixels(core_.state().windowWidth),
+            scale.pixels(kClientHeight) + (statusRect.bottom - statusRect.top)};
+}
+
+SIZE MainWindowView::ownWindowSize() const {
+    const SIZE client = ownClientSize();
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, TRUE, WS_EX_CONTROLPARENT,
+                             layout_->scale().dpi());
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+SIZE MainWindowView::roomBeyondOwnSize() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const SIZE own = ownClientSize();
+    return {std::max(0L, client.right - own.cx), std::max(0L, client.bottom - own.cy)};
 }
 
 // The status area shows the name check of the current frame; a new note

@@ -106,6 +106,9 @@ class MainWindowView {
     void textEdited(int id);
     void refresh();
     void showWindowState();
+    SIZE ownClientSize() const;
+    SIZE ownWindowSize() const;
+    SIZE roomBeyondOwnSize() const;
     void showMenus();
     void showRecentFramesets();
     void greyMissingFramesets();
@@ -136,6 +139,7 @@ class MainWindowView {
     bool noteShowing_ = false;  // the note stands in the status area until its timer ends
     std::wstring shownStatus_;
     std::array<TimerSlot, 3> timers_;
+    int shownWidth_ = 0;  // twips: the core's window width the window was last sized for
 };
 
 }  // namespace gly::win32

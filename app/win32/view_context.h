@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/follow.h"
 #include "app/handler_runner.h"
 #include "app/main_window.h"
 #include "app/win32/dialogs.h"
@@ -37,12 +38,25 @@ class Layout {
     // Places every control again at this DPI, with fonts made for it.
     void rescale(UINT dpi);
 
+    // How many controls were added so far, to name those added after.
+    size_t count() const { return placed_.size(); }
+    // The controls added from the `first`th on follow room beyond the
+    // window's own size as `how` says (app/follow.h).
+    void follow(size_t first, unsigned how);
+    // The room beyond the window's own size, in pixels; places every
+    // control again.
+    void setRoom(SIZE room);
+    SIZE room() const { return room_; }
+    // Shows or hides the controls added from the `first`th to before the `end`th.
+    void show(size_t first, size_t end, bool shown) const;
+
   private:
     struct Placed {
         HWND control;
         int left, top, width, height;
         FontOf font;
         bool line;
+        unsigned follow = 0;
     };
     void place(const Placed& placed) const;
 
@@ -50,6 +64,7 @@ class Layout {
     Scale scale_;
     std::unique_ptr<Fonts> fonts_;
     std::vector<Placed> placed_;
+    SIZE room_{0, 0};
 };
 
 struct ViewContext {

@@ -24,6 +24,7 @@ FilePanelView::FilePanelView(ViewContext context, int firstId)
     : context_(context), firstId_(firstId) {
     Layout& layout = context_.layout;
     FocusTracker& focus = context_.focus;
+    firstPlaced_ = layout.count();
     layout.addLine(5130, 45, 5130, 5940);
     layout.add(L"STATIC", L"File Load and Save", SS_CENTER, 0, 5310, 135, 4920, 285,
                &Fonts::heading);
@@ -62,6 +63,7 @@ FilePanelView::FilePanelView(ViewContext context, int firstId)
                                9120, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kOpen], Control::cmdopen);
     context_.tips.add(parts_[kOpen], "cmdopen");
+    endPlaced_ = layout.count();
 }
 
 bool FilePanelView::command(int id, int code) {
@@ -142,7 +144,14 @@ void FilePanelView::openSelectedFolder() {
     context_.run([this, folder] { context_.core.userOpensFolder(folder); });
 }
 
+// The panel shows only while the window is wide: a window made wider by the
+// user must not show it closed.
 void FilePanelView::refresh() {
+    const bool open = context_.core.state().windowWidth == kWideWidth;
+    if (open != shownOpen_) {
+        context_.layout.show(firstPlaced_, endPlaced_, open);
+        shownOpen_ = open;
+    }
     const FilePanel& panel = context_.core.state().filePanel;
     showDrives();
     showFolders();

@@ -33,6 +33,8 @@ class FilePanelView {
 
     ViewContext context_;
     int firstId_;
+    size_t firstPlaced_ = 0, endPlaced_ = 0;  // the panel's controls in the layout
+    bool shownOpen_ = true;                   // made shown; the first refresh hides them
     HWND parts_[kParts]{};
     std::vector<std::string> shownDrives_;
     std::vector<FolderRow> shownFolders_;

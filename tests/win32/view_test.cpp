@@ -569,6 +569,47 @@ TEST(Win32Window, TheFilePanelTakesEnterAndEscapeAndADoubleClickLoads) {
     EXPECT_EQ(window.core->frameCount(), 2) << "the saved frames came back";
 }
 
+// A control's rectangle in the window's client area.
+RECT placeOf(HWND window, int id) {
+    RECT place;
+    GetWindowRect(GetDlgItem(window, id), &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+TEST(Win32Window, ALargerWindowGivesTheRoomToTheFrameListAndKeepsThePanelClosed) {
+    StartedWindow window;
+    HWND view = window.view->handle();
+    const RECT list = placeOf(view, win32::kFrameList), picture = placeOf(view, win32::kPicture);
+    const RECT add = placeOf(view, win32::kAdd);
+    RECT own;
+    GetWindowRect(view, &own);
+    const int width = own.right - own.left, height = own.bottom - own.top;
+
+    SetWindowPos(view, nullptr, 0, 0, width + 200, height + 150, SWP_NOMOVE | SWP_NOZORDER);
+    pumpMessages();
+    const RECT grown = placeOf(view, win32::kFrameList);
+    EXPECT_EQ(grown.right - grown.left, list.right - list.left + 200);
+    EXPECT_EQ(grown.bottom - grown.top, list.bottom - list.top + 150);
+    EXPECT_EQ(placeOf(view, win32::kAdd).left, add.left + 200);
+    EXPECT_EQ(placeOf(view, win32::kPicture).top, picture.top + 150) << "the scoreboard moves down";
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(view, win32::kFirstFilePanelPart)));
+
+    window.press('S', {VK_CONTROL});
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(view, win32::kFirstFilePanelPart)));
+    window.press(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(view, win32::kFirstFilePanelPart)));
+    RECT now;
+    GetWindowRect(view, &now);
+    EXPECT_EQ(now.right - now.left, width + 200) << "the room outlives the panel";
+
+    SetWindowPos(view, nullptr, 0, 0, width - 100, height - 100, SWP_NOMOVE | SWP_NOZORDER);
+    pumpMessages();
+    GetWindowRect(view, &now);
+    EXPECT_EQ(now.right - now.left, width) << "never smaller than its own size";
+    EXPECT_EQ(placeOf(view, win32::kFrameList).right, list.right);
+}
+
 TEST(Win32Window, SavingOverAnotherFileAsksReplaceOrCancel) {
     StartedWindow window;
     const fs::path taken = window.folder.path() / "taken.gly";
