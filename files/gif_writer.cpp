@@ -91,7 +91,9 @@ std::string lzwCodes(std::span<const std::uint8_t> indexes, int minCodeSize) {
             continue;
         }
         out.put(current, codeSize);
-        if (next == kMaxCodes) {
+        // Cleared before code 4095 is made, as giflib does, so that any
+        // decoder that reads giflib's files reads these.
+        if (next == kMaxCodes - 1) {
             out.put(clearCode, codeSize);
             table.clear();
             codeSize = minCodeSize + 1;
