@@ -14,7 +14,9 @@
 #include "app/win32/dialogs.h"
 #include "app/win32/main_window_view.h"
 #include "effects/random_source.h"
+#include "files/gif_writer.h"
 #include "files/platform.h"
+#include "files/win32/row_painter.h"
 #include "files/win32/search_progress.h"
 
 namespace {
@@ -42,9 +44,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     gly::win32::Win32Process process;
     gly::FixedSequenceRandom random;
     gly::win32::Win32SearchRunner search;
-    // No painter or encoder, so no File > Export Animation: WIC's GIF encoder
-    // as Wine 8 has it writes neither the pictures' delays nor the loop block.
+    gly::win32::GdiRowPainter painter;
+    gly::GifWriter encoder;
     gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
+    ports.painter = &painter;
+    ports.encoder = &encoder;
     ports.settingsFolder = settingsFolder();
     gly::MainWindow core(ports);
     if (!core.Form_Load())

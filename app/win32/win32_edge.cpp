@@ -6,10 +6,11 @@
 namespace gly::win32 {
 namespace {
 
-HFONT makeFont(const wchar_t* face, double points, bool bold, UINT dpi) {
+HFONT makeFont(const wchar_t* face, double points, bool bold, UINT dpi,
+               DWORD quality = CLEARTYPE_QUALITY) {
     const int height = -static_cast<int>(points * dpi / 72.0 + 0.5);
     return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                        DEFAULT_PITCH | FF_SWISS, face);
 }
 
@@ -100,11 +101,16 @@ UINT dpiOf(HWND window) {
     return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+HFONT makeNameCellFont(UINT dpi, bool smooth) {
+    return makeFont(L"Copperplate Gothic Light", 11.25, true, dpi,
+                    smooth ? CLEARTYPE_QUALITY : NONANTIALIASED_QUALITY);
+}
+
 Fonts::Fonts(UINT dpi)
     : arial(makeFont(L"Arial", 8.25, true, dpi)),
       plain(makeFont(L"Arial", 8.25, false, dpi)),
       nameField(makeFont(L"Copperplate Gothic Light", 9.75, true, dpi)),
-      nameCell(makeFont(L"Copperplate Gothic Light", 11.25, true, dpi)),
+      nameCell(makeNameCellFont(dpi, true)),
       heading(makeFont(L"Arial", 12, true, dpi)) {}
 
 Fonts::~Fonts() {

@@ -53,6 +53,10 @@ class Scale {
 // The DPI the window is shown at.
 UINT dpiOf(HWND window);
 
+// The font of the name's cells (Copperplate Gothic Light 11.25 point bold)
+// at a DPI; unsmoothed for pictures that hold only the palette's colours.
+HFONT makeNameCellFont(UINT dpi, bool smooth);
+
 // The window's fonts at a DPI: Arial 8.25 point bold, a plain 8.25 point
 // font, the name fonts (Copperplate Gothic Light bold) and Arial 12 bold.
 struct Fonts {

@@ -20,8 +20,10 @@
 #include "effects/random_source.h"
 #include "files/game_profile.h"
 #include "files/game_search.h"
+#include "files/gif_writer.h"
 #include "files/recent_framesets.h"
 #include "files/settings.h"
+#include "files/win32/row_painter.h"
 #include "files/win32/search_progress.h"
 #include "name/game_name.h"
 
@@ -222,6 +224,8 @@ class StartedWindow {
     RecordingDialogs dialogs;
     FixedSequenceRandom random;
     RecordingProcess process;
+    win32::GdiRowPainter painter;
+    GifWriter encoder;
     std::unique_ptr<MainWindow> core;
     std::unique_ptr<MainWindowView> view;
 
@@ -229,6 +233,8 @@ class StartedWindow {
         folder.writeSettings();
         Ports ports{dialogs, random, process, folder.path()};
         ports.settingsFolder = settingsFolder();
+        ports.painter = &painter;
+        ports.encoder = &encoder;
         core = std::make_unique<MainWindow>(ports);
         core->Form_Load();
         view = std::make_unique<MainWindowView>(*core, dialogs);
@@ -731,6 +737,96 @@ TEST(Win32Window, GameFolderIsChosenInTheSystemsFolderBoxAndTheStatusAreaNotesIt
 
     window.menu("mnufileexport");
     EXPECT_TRUE(fs::exists(rtcw / "Main" / "name.cfg"));
+}
+
+// A GIF file read block by block: whether it is a whole GIF89a, the
+// Netscape block's loop count (-1 without one) and each picture's delay.
+struct GifOutline {
+    bool whole = false;
+    int loops = -1;
+    std::vector<int> delays;
+};
+
+GifOutline outlineOf(const std::string& bytes) {
+    GifOutline outline;
+    size_t at = 0;
+    const auto byte = [&](size_t offset) -> int {
+        return at + offset < bytes.size() ? static_cast<unsigned char>(bytes[at + offset]) : -1;
+    };
+    const auto word = [&](size_t offset) { return byte(offset) | byte(offset + 1) << 8; };
+    // Steps over sub-blocks up to their ending zero; gives their data.
+    const auto subBlocks = [&] {
+        std::vector<std::string> blocks;
+        while (byte(0) > 0) {
+            blocks.push_back(bytes.substr(at + 1, byte(0)));
+            at += 1 + byte(0);
+        }
+        ++at;
+        return blocks;
+    };
+    if (bytes.compare(0, 6, "GIF89a") != 0)
+        return outline;
+    const int screen = byte(10);
+    at = 13 + (screen & 0x80 ? 3 << ((screen & 7) + 1) : 0);
+    int delay = -1;
+    while (at < bytes.size()) {
+        if (byte(0) == 0x3B) {
+            outline.whole = at + 1 == bytes.size();
+            break;
+        }
+        if (byte(0) == 0x21 && byte(1) == 0xF9) {
+            delay = word(4);
+            at += 2;
+            subBlocks();
+        } else if (byte(0) == 0x21) {
+            at += 2;
+            const auto blocks = subBlocks();
+            if (blocks.size() == 2 && blocks[0] == "NETSCAPE2.0" && blocks[1].size() == 3 &&
+                blocks[1][0] == 1)
+                outline.loops = static_cast<unsigned char>(blocks[1][1]) |
+                                static_cast<unsigned char>(blocks[1][2]) << 8;
+        } else if (byte(0) == 0x2C) {
+            const int picture = byte(9);
+            at += 10 + (picture & 0x80 ? 3 << ((picture & 7) + 1) : 0) + 1;
+            subBlocks();
+            outline.delays.push_back(delay);
+            delay = -1;
+        } else {
+            break;
+        }
+    }
+    return outline;
+}
+
+TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) {
+    StartedWindow window;
+    for (const char* frame : {"20 A", "40 B", "60 C"}) {
+        std::istringstream words(frame);
+        std::string time, letter;
+        words >> time >> letter;
+        window.perform({"click", {"cmdAddframe"}});
+        window.perform({"cell", {"0"}});
+        window.perform({"type", {letter}});
+        window.perform({"time", {time}});
+    }
+    ASSERT_EQ(window.core->frameCount(), 3);
+    const fs::path file = window.folder.path() / "spin.gif";
+    {
+        BoxAnswerer boxes({L"Save"});
+        boxes.typed = file.wstring();
+        window.menu("mnuexportanimation");
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, win32::wideOfName(kAnimationTitle));
+    }
+    ASSERT_TRUE(fs::exists(file));
+    const GifOutline outline = outlineOf(fileBytes(file));
+    EXPECT_TRUE(outline.whole);
+    EXPECT_EQ(outline.loops, 0) << "loops forever";
+    // Wait steps of 5 ms as hundredths of a second.
+    EXPECT_EQ(outline.delays, (std::vector<int>{10, 20, 30}));
+    ASSERT_EQ(window.dialogs.messages.size(), 1u);
+    EXPECT_NE(window.dialogs.messages[0].find("spin.gif"), std::string::npos)
+        << window.dialogs.messages[0];
 }
 
 TEST(Win32Window, TheStatusAreaShowsTheNoteUntilItsTimerEndsThenTheNameCheck) {
