@@ -12,7 +12,7 @@
 #include "app/ui/text_edge.h"
 #include "app/ui/window_style.h"
 #include "effects/random_source.h"
-#include "files/ui/gif_encoder.h"
+#include "files/gif_writer.h"
 #include "files/ui/row_painter.h"
 #include "files/ui/search_progress.h"
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     gly::FixedSequenceRandom random;
     gly::QtSearchRunner search;
     gly::QtRowPainter painter;
-    gly::GiflibEncoder encoder;
+    gly::GifWriter encoder;
     gly::Ports ports{dialogs, random, process, std::filesystem::current_path(), search};
     ports.painter = &painter;
     ports.encoder = &encoder;

@@ -12,7 +12,7 @@
 #include "app/effect_table.h"
 #include "app/main_window.h"
 #include "effects/random_source.h"
-#include "files/ui/gif_encoder.h"
+#include "files/gif_writer.h"
 #include "files/ui/row_painter.h"
 
 namespace {
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     gly::FixedSequenceRandom random;
     StayingProcess process;
     gly::QtRowPainter painter;
-    gly::GiflibEncoder encoder;
+    gly::GifWriter encoder;
     gly::Ports ports{dialogs, random, process, std::filesystem::current_path()};
     ports.painter = &painter;
     ports.encoder = &encoder;

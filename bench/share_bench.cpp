@@ -1,7 +1,6 @@
-// The animated picture of 1001 frames (painted with Qt, written with giflib
-// or with the program's own GIF writer) and the import of a 1001-frame
-// script, through the core's handlers, each into or from a real file. The
-// picture's size in bytes is a counter.
+// The animated picture of 1001 frames (painted with Qt, written with the
+// program's own GIF writer) and the import of a 1001-frame script, through the core's handlers,
+// each into or from a real file. The picture's size in bytes is a counter.
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include "bench_window.h"
 #include "files/gif_writer.h"
 #include "files/script_export.h"
-#include "files/ui/gif_encoder.h"
 #include "files/ui/row_painter.h"
 
 namespace {
@@ -29,17 +27,14 @@ std::string turnedName(int step) {
            letters.substr(8);
 }
 
-enum class Encoder { Giflib, Own };
-
-// A started window that paints and writes pictures with `encoder`, holding
-// 1001 frames of time `time`.
+// A started window that paints and writes pictures, holding 1001 frames of
+// time `time`.
 class PictureWindow {
   public:
-    explicit PictureWindow(double time, Encoder encoder = Encoder::Giflib) : bench_("share") {
+    explicit PictureWindow(double time) : bench_("share") {
         gly::Ports ports = bench_.window.ports();
         ports.painter = &painter_;
-        ports.encoder =
-            encoder == Encoder::Own ? static_cast<gly::AnimationEncoder*>(&own_) : &giflib_;
+        ports.encoder = &encoder_;
         window = std::make_unique<MainWindow>(ports);
         window->Form_Load();
         std::vector<std::string> entries;
@@ -54,19 +49,16 @@ class PictureWindow {
   private:
     gly::bench::BenchWindow bench_;
     gly::QtRowPainter painter_;
-    gly::GiflibEncoder giflib_;
-    gly::GifWriter own_;
+    gly::GifWriter encoder_;
 
   public:
     std::unique_ptr<MainWindow> window;
 };
 
-// Arguments: the frames' time in wait steps (50: a picture each; 3: short
-// frames merged in pairs and threes), and the encoder (0 giflib, 1 the
-// program's own).
+// The argument: the frames' time in wait steps (50: a picture each; 3: short
+// frames merged in pairs and threes).
 void BM_ExportAnimation1001(benchmark::State& state) {
-    PictureWindow pictures(static_cast<double>(state.range(0)),
-                           static_cast<Encoder>(state.range(1)));
+    PictureWindow pictures(static_cast<double>(state.range(0)));
     const auto file = pictures.folder() / "name.gif";
     gly::bench::timeEach(
         state, [&] { std::filesystem::remove(file); },
@@ -89,10 +81,7 @@ void BM_ImportScript1001(benchmark::State& state) {
         state.SkipWithError("the script was not imported");
 }
 
-BENCHMARK(BM_ExportAnimation1001)
-    ->ArgsProduct({{50, 3}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+BENCHMARK(BM_ExportAnimation1001)->Arg(50)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_ImportScript1001)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace

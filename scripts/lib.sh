@@ -7,7 +7,7 @@ GLYPHANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Building, testing and packaging.
 BUILD_PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgif-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgif-dev  # giflib: the tests read GIF back
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-quattrocento
     librsvg2-bin desktop-file-utils appstream dpkg-dev file

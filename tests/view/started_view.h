@@ -21,7 +21,7 @@
 #include "app/ui/qt_dialogs.h"
 #include "editor/ui/cell_label.h"
 #include "effects/random_source.h"
-#include "files/ui/gif_encoder.h"
+#include "files/gif_writer.h"
 #include "files/ui/row_painter.h"
 
 namespace gly::testing {
@@ -84,7 +84,7 @@ class StartedView {
     FixedSequenceRandom random;
     RecordingProcess process;
     QtRowPainter painter;
-    GiflibEncoder encoder;
+    GifWriter encoder;
     MainWindow core{withPictures(Ports{dialogs, random, process, folder.path().toStdString()})};
     std::unique_ptr<MainWindowView> view;
     BoxAnswerer boxes;
