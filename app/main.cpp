@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/ui/main_window_view.h"
 #include "app/ui/qt_dialogs.h"
+#include "app/ui/layout.h"
 #include "app/ui/text_edge.h"
 #include "app/ui/window_style.h"
 #include "effects/random_source.h"
@@ -17,8 +19,11 @@
 #include "files/ui/search_progress.h"
 
 int main(int argc, char** argv) {
-    QApplication::setStyle(new gly::WindowStyle);
     QApplication app(argc, argv);
+    QApplication::setStyle(new gly::WindowStyle(QApplication::style()->name()));
+    // The menus and the status bar in the controls' own face: one face fewer
+    // to load at start-up.
+    QApplication::setFont(gly::plainFont());
     QApplication::setApplicationName(QString::fromStdString(gly::kAppTitle));
     // Ties the window to its desktop entry (Wayland's app id; on X11 the
     // window class is the application name, which the entry names too).

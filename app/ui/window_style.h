@@ -9,6 +9,8 @@ namespace gly {
 
 class WindowStyle : public QProxyStyle {
   public:
+    // Over the style named `key`, the one the system chose.
+    explicit WindowStyle(const QString& key) : QProxyStyle(key) {}
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
