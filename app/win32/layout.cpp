@@ -39,11 +39,12 @@ void Layout::follow(size_t first, unsigned how) {
     for (size_t i = first; i < placed_.size(); ++i) placed_[i].follow = how;
 }
 
-void Layout::setRoom(SIZE room) {
+bool Layout::setRoom(SIZE room) {
     if (room.cx == room_.cx && room.cy == room_.cy)
-        return;
+        return false;
     room_ = room;
     for (const Placed& placed : placed_) place(placed);
+    return true;
 }
 
 void Layout::show(size_t first, size_t end, bool shown) const {

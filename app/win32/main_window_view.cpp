@@ -347,8 +347,10 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SIZE:
             SendMessageW(statusBar_, WM_SIZE, 0, 0);
-            if (w != SIZE_MINIMIZED)
-                layout_->setRoom(roomBeyondOwnSize());
+            // Controls that moved leave their old places to be painted over.
+            if (w != SIZE_MINIMIZED && layout_->setRoom(roomBeyondOwnSize()))
+                RedrawWindow(window_, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             break;
         case WM_GETMINMAXINFO: {
             // The window is never smaller than its own size.

@@ -44,8 +44,8 @@ class Layout {
     // window's own size as `how` says (app/follow.h).
     void follow(size_t first, unsigned how);
     // The room beyond the window's own size, in pixels; places every
-    // control again.
-    void setRoom(SIZE room);
+    // control again. Whether the room changed.
+    bool setRoom(SIZE room);
     SIZE room() const { return room_; }
     // Shows or hides the controls added from the `first`th to before the `end`th.
     void show(size_t first, size_t end, bool shown) const;
