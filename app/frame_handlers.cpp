@@ -154,16 +154,18 @@ void MainWindow::lstframes_MouseDown(int button) {
 void MainWindow::lstframes_MouseUp(int button) {
     if (button != kLeftButton || dragFrom == -1)
         return;
-    UserAction action(*this, stepName("Move", dragFrom), StepKind::Select);
-    if (dragStart_)
-        action.startFrom(*std::exchange(dragStart_, std::nullopt));
     // Frames deleted while the button was held can leave the origin past the
     // list's end: then nothing moves.
     const int d = dragFrom < frameCount() ? frames.current() : -1;
+    const bool moved = d >= 0 && d != dragFrom;
+    // A press and release in place is a click: a step only when selecting
+    // the frame rewrote its entry.
+    UserAction action(*this, moved ? stepName("Move", dragFrom) : "Frame click", StepKind::Select);
+    if (dragStart_)
+        action.startFrom(*std::exchange(dragStart_, std::nullopt));
     if (d >= 0)
         frames.move(dragFrom, d);
     RenumberFrames();
-    const bool moved = d >= 0 && d != dragFrom;
     dragFrom = -1;
     // The editor and the time field follow the moved frame.
     if (moved)

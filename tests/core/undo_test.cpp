@@ -113,6 +113,18 @@ TEST_F(Undo, ADragIsOneStepThatPutsTheFrameBackWhereItWas) {
     EXPECT_FALSE(w.history().canUndo());
 }
 
+TEST_F(Undo, AClickThatRenumbersTheEntriesIsAFrameClickStep) {
+    // A loaded frameset keeps the numbers it was saved with until the list
+    // renumbers, which the release of a click does.
+    const std::vector<TimeSlot> times{50, 50};
+    w.takeFrames({" 7  :- a", " 9  :- b"}, times);
+    w.userPressesList(1, kLeftButton, false, false);
+    w.lstframes_MouseUp(kLeftButton);
+    EXPECT_EQ(w.state().frames.entry(0), " 1  :- a");
+    undo("Undo Frame click");
+    EXPECT_EQ(w.state().frames.entry(0), " 7  :- a");
+}
+
 TEST_F(Undo, ANewStepDropsWhatCouldBeRedone) {
     w.userClicksFrame(0);
     w.cmdAddframe_Click();
