@@ -362,6 +362,9 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_DPICHANGED:
             dpiChanged(HIWORD(w), *reinterpret_cast<RECT*>(l));
             return 0;
+        case kFocusFileNameMessage:
+            filePanel_->focusFileName();
+            return 0;
         case WM_CLOSE:
             // Closing quits as File, Exit does: the core may ask to save
             // first, and the refresh closes the window once it has ended.

@@ -151,6 +151,8 @@ void FilePanelView::refresh() {
     if (open != shownOpen_) {
         context_.layout.show(firstPlaced_, endPlaced_, open);
         shownOpen_ = open;
+        if (open)
+            PostMessageW(context_.layout.window(), kFocusFileNameMessage, 0, 0);
     }
     const FilePanel& panel = context_.core.state().filePanel;
     showDrives();
@@ -159,6 +161,11 @@ void FilePanelView::refresh() {
     showText(parts_[kPath], wideOfFileText(panel.txtpath));
     showText(parts_[kFileName], wideOfFileText(panel.txtfilename));
     showText(parts_[kOpen], wideOfName(panel.cmdopenCaption));
+}
+
+void FilePanelView::focusFileName() const {
+    if (shownOpen_)
+        SetFocus(parts_[kFileName]);
 }
 
 void FilePanelView::showDrives() {

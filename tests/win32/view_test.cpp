@@ -542,6 +542,10 @@ TEST(Win32Window, TheFilePanelTakesEnterAndEscapeAndADoubleClickLoads) {
     window.perform({"click", {"cmdAddframe"}});
     window.press('S', {VK_CONTROL});
     EXPECT_EQ(window.core->state().windowWidth, kWideWidth) << "no file yet: the panel asks";
+    pumpMessages();
+    constexpr int kFileNameBox = win32::kFirstFilePanelPart + 4;
+    EXPECT_EQ(GetFocus(), GetDlgItem(window.view->handle(), kFileNameBox));
+    EXPECT_EQ(window.core->state().focus, Control::txtfilename);
     window.press(VK_ESCAPE);
     EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
 
