@@ -95,7 +95,12 @@ void WindowOptionsTest::recentFramesetsReopenAndGreyWhatWent() {
     started.click("cmdAddframe");
     QCOMPARE(started.list()->count(), 3);
     started.boxes.choice = QMessageBox::Discard;
-    action(started, "mnurecent_1")->trigger();
+    // File, Recent Framesets, the first entry: by the menus' access keys.
+    QTest::keyClick(started.view.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+    QTRY_COMPARE(QApplication::activePopupWidget(), recent);
+    QTest::keyClick(recent, Qt::Key_1);
     QCOMPARE(started.list()->count(), 2);
     QCOMPARE(started.view->windowTitle(), QString::fromStdString(gly::kTitlePrefix + "two.gly"));
     QCOMPARE(started.boxes.texts, QStringList{"Save changes to two.gly?"});
@@ -116,7 +121,9 @@ void WindowOptionsTest::theGameFolderChosenTakesTheNextExport() {
         box.selectFile(rtcw.path());
         dialog.accept();
     };
-    action(started, "mnugamefolder")->trigger();
+    QTest::keyClick(started.view.get(), Qt::Key_O, Qt::AltModifier);  // Options
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);  // Game Folder...
     QCOMPARE(startFolder, QDir(started.folder.filePath("game")).absolutePath());
     action(started, "mnufileexport")->trigger();
 
