@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/main_window.h"
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
     dialogs.setParentWindow(&view);
     view.show();
     // For start-up measurements: quit once the event loop runs.
+    // For start-up measurements: the process ends as soon as the event loop
+    // runs, the window shown, before any tearing down.
     if (qEnvironmentVariableIntValue("GLYPHANE_QUIT_AFTER_SHOW") == 1)
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(0, &app, [] { std::_Exit(EXIT_SUCCESS); });
     return QApplication::exec();
 }

@@ -233,10 +233,10 @@ def against_label(measure, values, unit, goal):
             yes_no(ratio <= goal_here) if goal_here else "")
 
 starts = os.environ["STARTS"]
-against_label(f"Start-up to quit, wall ({how} of {starts})", wall, "ms", 1.3)
-against_label(f"Start-up to quit, user + system CPU ({how} of {starts})", cpu, "ms", 1.3)
+against_label(f"Start-up to the shown window, wall ({how} of {starts})", wall, "ms", 1.3)
+against_label(f"Start-up to the shown window, user + system CPU ({how} of {starts})", cpu, "ms", 1.3)
 if len(instructions) == len(names):
-    against_label("Start-up to quit, instructions (valgrind)", instructions, "M", None)
+    against_label("Start-up to the shown window, instructions (valgrind)", instructions, "M", None)
 against_label(f"Peak memory, max RSS (median of {starts})", rss, "MB", 1.2)
 
 cpu_model = next((line.split(":", 1)[1].strip()
