@@ -22,20 +22,23 @@ void EditHistory::record(const std::string& name, EditorSnapshot before, const s
         undo_.pop_front();
 }
 
-EditorSnapshot EditHistory::undo(EditorSnapshot present) {
+// Takes the last step of `from`, leaves `present` under its name on `to`,
+// and gives the state the step holds: undo and redo mirror each other.
+EditorSnapshot EditHistory::stepAcross(std::deque<Step>& from, std::deque<Step>& to,
+                                       EditorSnapshot present) {
     closeRun();
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back({step.name, std::move(present)});
+    Step step = std::move(from.back());
+    from.pop_back();
+    to.push_back({step.name, std::move(present)});
     return std::move(step.state);
 }
 
+EditorSnapshot EditHistory::undo(EditorSnapshot present) {
+    return stepAcross(undo_, redo_, std::move(present));
+}
+
 EditorSnapshot EditHistory::redo(EditorSnapshot present) {
-    closeRun();
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back({step.name, std::move(present)});
-    return std::move(step.state);
+    return stepAcross(redo_, undo_, std::move(present));
 }
 
 size_t EditHistory::bytes() const {

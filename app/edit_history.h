@@ -60,6 +60,7 @@ class EditHistory {
         EditorSnapshot state;  // before the step (undo list) or after it (redo list)
     };
 
+    EditorSnapshot stepAcross(std::deque<Step>& from, std::deque<Step>& to, EditorSnapshot present);
     std::deque<Step> undo_;
     std::deque<Step> redo_;
     std::string openRun_;
