@@ -211,6 +211,15 @@ bool MainWindow::loopPlaying() const {
     return loopPreview && playIndex != -1;
 }
 
+std::string MainWindow::cmdplayCaption() const {
+    return loopPlaying() ? "Stop" : "Play";
+}
+
+void MainWindow::lstframes_KeyPress(int code) {
+    if (code == kSpaceKey)
+        cmdplay_Click();
+}
+
 void MainWindow::mnuloop_Click() {
     loopPreview = !loopPreview;
 }

@@ -29,6 +29,7 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 // Key codes the handlers receive besides typed characters.
 constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
+constexpr int kSpaceKey = 32;
 
 // Cell i of the name editor lies at kCellLeft + kCellStep * i twips.
 constexpr int kCellLeft = cellPlace(0).left;
@@ -112,6 +113,10 @@ class MainWindow : private MainWindowState {
     void lstframes_MouseDown(int button);
     void lstframes_MouseUp(int button);
     void cmdplay_Click();
+    // "Stop" while the looping preview plays (Play then stops it), else "Play".
+    std::string cmdplayCaption() const;
+    // A key typed in the frame list: Space plays and stops as Play does.
+    void lstframes_KeyPress(int code);
     void tmrplay_Timer();
 
     // ---- Effects -----------------------------------------------------------
@@ -344,6 +349,7 @@ class MainWindow : private MainWindowState {
     std::vector<std::string> savedEntries_;
     std::vector<TimeSlot> savedTimes_;  // slots 0 to N, as a save writes them
     AfterSave afterSave_ = AfterSave::Nothing;
+    Control focusBeforePanel_ = Control::lstframes;  // gets the focus back as the panel closes
     std::filesystem::path recentToOpen_;  // the recent frameset opened once unsaved work is settled
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change

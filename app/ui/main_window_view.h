@@ -5,6 +5,7 @@
 // area from the core.
 
 #include <QMainWindow>
+#include <QScrollArea>
 #include <array>
 #include <vector>
 
@@ -35,7 +36,7 @@ class MainWindowView : public QMainWindow {
     // Closing the window (Alt+F4 included) quits as File, Exit does.
     void closeEvent(QCloseEvent* event) override;
     // Room beyond the window's own size goes to the frame list.
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void followWindowSize();
@@ -49,6 +50,8 @@ class MainWindowView : public QMainWindow {
     void buildStatusBar();
     void refresh();
     void showWindowState();
+    QSize ownClientSize() const;
+    int screenRoomHeight() const;
     void showGameChoice();
     void showMenus();
     void showStatusNote();
@@ -71,8 +74,10 @@ class MainWindowView : public QMainWindow {
     QMenu* recent_ = nullptr;  // File > Recent Framesets
     QStringList shownRecent_;
     QString shownNote_;
+    QWidget* client_ = nullptr;  // the controls' area
+    QScrollArea* scroller_ = nullptr;
     GrowingLayout growing_;
-    QSize room_{0, 0};  // beyond the window's own size, given by the user
+    QSize room_{0, 0};  // beyond the client area's own size: the user's, or less the screen's
 };
 
 }  // namespace gly

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -273,6 +274,10 @@ void FrameListWidget::keyPressEvent(QKeyEvent* event) {
         emit deletePressed();
         return;
     }
+    if (event->key() == Qt::Key_Space) {
+        emit spacePressed();
+        return;
+    }
     const int row = count() > 0 ? rowAfterKey(event->key()) : -1;
     if (row < 0) {
         event->ignore();
@@ -287,6 +292,20 @@ void FrameListWidget::focusInEvent(QFocusEvent* event) {
     // frame is the core's to choose.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+}
+
+// The current frame's row shows the focus; without one, the place of the
+// first row does, as a list of the system's does.
+void FrameListWidget::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid())
+        return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    const int rowHeight = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
+    mark.rect = QRect(0, 0, viewport()->width(), rowHeight);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 void FrameListWidget::changeEvent(QEvent* event) {
