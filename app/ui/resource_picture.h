@@ -1,10 +1,10 @@
 #pragma once
-// A picture built into the program (assets/bare_pixels.h), read in place.
+// A picture built into the program (bare_pixels.h), read in place.
 
 #include <QImage>
 #include <QResource>
 
-#include "assets/bare_pixels.h"
+#include "app/ui/bare_pixels.h"
 
 namespace gly {
 

@@ -11,7 +11,7 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "clang-format: every source file in the project's format"
 
 mapfile -t core_sources < <(git ls-files 'name/*.cpp' 'frames/*.cpp' 'effects/*.cpp' \
-    'files/*.cpp' 'app/*.cpp' | grep -v -e '/ui/' -e '/win32/' -e '^app/main\.cpp$')
+    'files/*.cpp' 'app/*.cpp' | grep -v -e '/ui/' -e '/win32/')
 printf '%s\n' "${core_sources[@]}" |
     xargs -P "$(nproc)" -n 4 clang-tidy -p build/ci --quiet 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#core_sources[@]} core sources clean"
