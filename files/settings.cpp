@@ -176,13 +176,13 @@ Done writeOwnFile(const SettingsPlace& place, const std::string& name, const std
 
 SettingsPlace settingsPlaceOf(const fs::path& workingFolder, const fs::path& userFolder,
                               bool openingFrameset) {
-    const SettingsPlace working{workingFolder, false};
-    const SettingsPlace user{userFolder, true};
     if (listsExactName(workingFolder, kSettingsFileName))
-        return working;
-    if (!userFolder.empty() && listsExactName(userFolder, kSettingsFileName))
-        return user;
-    return openingFrameset ? user : working;
+        return {workingFolder, false};
+    const bool userFolderHasOne =
+        !userFolder.empty() && listsExactName(userFolder, kSettingsFileName);
+    if (userFolderHasOne || openingFrameset)
+        return {userFolder, true};
+    return {workingFolder, false};
 }
 
 std::optional<std::string> unkeepableReason(const std::string& gameDir) {
