@@ -20,6 +20,7 @@
 #include "app/ports.h"
 #include "app/window_state.h"
 #include "files/animation.h"
+#include "files/settings.h"
 
 namespace gly {
 
@@ -57,9 +58,13 @@ struct Ports {
     // offers none.
     AnimationPainter* painter = nullptr;
     AnimationEncoder* encoder = nullptr;
-    // The user's own settings folder, which keeps File > Recent Framesets;
-    // empty keeps no list between runs.
+    // The user's own settings folder, which keeps File > Recent Framesets,
+    // and gly.cfg when the working folder has none; empty keeps no list
+    // between runs.
     std::filesystem::path settingsFolder{};
+    // Started to open a frameset (as a file manager opens one): a new
+    // gly.cfg goes into the settings folder, never beside the frameset.
+    bool openingFrameset = false;
 };
 
 namespace testing {
@@ -337,6 +342,7 @@ class MainWindow : private MainWindowState {
     void rememberFrameset(const std::filesystem::path& file);
 
     Ports ports_;
+    SettingsPlace settingsPlace_;  // where this run's gly.cfg and glygame.cfg are kept
     EditHistory history_;
     int actionDepth_ = 0;
     std::optional<EditorSnapshot> dragStart_;  // from a left press until its release

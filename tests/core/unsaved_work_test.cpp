@@ -165,6 +165,9 @@ TEST_F(UnsavedWork, HelpShowsTheQuickGuideAndAbout) {
     EXPECT_NE(dialogs.messages[0].text.find("Ctrl+Z"), std::string::npos);
     EXPECT_EQ(dialogs.messages[1].title, "About Glyphane");
     EXPECT_EQ(dialogs.messages[1].text.rfind("Glyphane v0.23b", 0), 0u);
+    EXPECT_TRUE(
+        dialogs.messages[1].text.ends_with("\r\rReleased under the MIT licence; see LICENSE."))
+        << "the licence, named as the packages ship it";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <deque>
 #include <filesystem>
@@ -865,6 +866,81 @@ TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
     EXPECT_EQ(process.exits, 0);
     EXPECT_EQ(fileBytes(working.path() / "gly.cfg"), "Q:\\Games\\RTCW\\Main\\\r\n");
     EXPECT_EQ(core.state().gameDir, "Q:\\Games\\RTCW\\Main\\");
+}
+
+// The user's settings folder as the program names it (roaming AppData +
+// "\Glyphane"), set aside for the test and put back after it.
+class UsersSettingsFolder {
+  public:
+    UsersSettingsFolder() {
+        wchar_t* roaming = nullptr;
+        if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
+            path_ = fs::path(roaming) / L"Glyphane";
+        CoTaskMemFree(roaming);
+        aside_ = path_.parent_path() / L"Glyphane set aside by the window test";
+        if (fs::exists(path_))
+            fs::rename(path_, aside_);
+        fs::create_directories(path_);
+    }
+    ~UsersSettingsFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+        if (fs::exists(aside_, ignored))
+            fs::rename(aside_, path_, ignored);
+    }
+    UsersSettingsFolder(const UsersSettingsFolder&) = delete;
+    UsersSettingsFolder& operator=(const UsersSettingsFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_, aside_;
+};
+
+// Runs the program as Explorer's "Open" runs it on a frameset: in the
+// frameset's folder, with the frameset as its one argument. The program
+// closes itself once its window shows; a program that waits in a box
+// instead is ended after a minute. Gives whether it closed by itself with
+// exit code 0.
+bool programOpensAndCloses(const fs::path& frameset) {
+    std::wstring commandLine =
+        L"\"" + fs::path(GLYPHANE_PROGRAM).wstring() + L"\" \"" + frameset.wstring() + L"\"";
+    SetEnvironmentVariableW(L"GLYPHANE_QUIT_AFTER_SHOW", L"1");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION program{};
+    const bool started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       frameset.parent_path().c_str(), &startup, &program);
+    SetEnvironmentVariableW(L"GLYPHANE_QUIT_AFTER_SHOW", nullptr);
+    if (!started)
+        return false;
+    const bool closed = WaitForSingleObject(program.hProcess, 60000) == WAIT_OBJECT_0;
+    DWORD exitCode = 1;
+    if (closed) {
+        GetExitCodeProcess(program.hProcess, &exitCode);
+    } else {
+        TerminateProcess(program.hProcess, 1);
+        WaitForSingleObject(program.hProcess, INFINITE);
+    }
+    CloseHandle(program.hThread);
+    CloseHandle(program.hProcess);
+    return closed && exitCode == 0;
+}
+
+TEST(Win32Program, AFramesetOpenedFromItsFolderUsesTheGameFolderSetAndLeavesNoSettingsThere) {
+    UsersSettingsFolder settings;
+    WorkingFolder framesets;  // holds no gly.cfg, as the folder of a downloaded frameset
+    std::ofstream(settings.path() / "gly.cfg", std::ios::binary)
+        << (framesets.path() / "game").string() << "\\\r\n";
+    const fs::path frameset = framesets.path() / "two.gly";
+    fs::copy_file(kTestData + "/frameset_two_frames.gly", frameset);
+
+    EXPECT_TRUE(programOpensAndCloses(frameset))
+        << "the program waited, as in the drive prompt, instead of opening the frameset";
+    EXPECT_FALSE(fs::exists(framesets.path() / "gly.cfg"));
+    const RecentFramesets opened = readRecentFramesets(settings.path());
+    ASSERT_FALSE(opened.empty()) << "the frameset was not opened";
+    EXPECT_TRUE(fs::equivalent(opened.front(), frameset));
 }
 
 }  // namespace
