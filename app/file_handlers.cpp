@@ -273,7 +273,7 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(*refusal);
         return;
     }
-    const fs::path script = ports().workingFolder / scriptPath(gameDir);
+    const fs::path script = pathFrom(ports().workingFolder, scriptPath(gameDir));
     if (const Done written = writeLines(script, lines); !written) {
         dialogs().message(written.reason());
         return;
@@ -282,10 +282,9 @@ void MainWindow::mnufileexport_Click() {
                                           gameProfile())) {
         dialogs().message(*summary);
     }
-    std::error_code ec;
-    const fs::path written = fs::absolute(script, ec).lexically_normal();
-    dialogs().message(exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(written),
-                      kExportTitle);
+    dialogs().message(
+        exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(fullPathOf(script)),
+        kExportTitle);
 }
 
 void MainWindow::mnuchangebind_Click() {
