@@ -127,6 +127,10 @@ void MainWindow::saveFrameset() {
     if (!name.ends_with(kFramesetExtension))
         name += kFramesetExtension;
     const fs::path file = panelFilePath(filePanel, name);
+    if (const auto fault = framesetPathFault(file)) {
+        dialogs().message(*fault + " Nothing was saved.");
+        return;
+    }
     std::error_code ec;
     if (file != framesetFile_ && fs::exists(file, ec) &&
         !dialogs().confirmReplace(name + " already exists. Replace it?")) {
@@ -137,11 +141,15 @@ void MainWindow::saveFrameset() {
     filePanel.txtfilename = name;
     const AfterSave then = afterSave_;
     cmdcancel_Click();
-    caption = titlePrefix + name;
+    caption = titlePrefix + textOf(file.filename());
     continueAfterSave(then);
 }
 
 bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name) {
+    if (const auto fault = framesetPathFault(path)) {
+        dialogs().message(*fault + " Nothing was loaded.");
+        return false;
+    }
     Outcome<Frameset> loaded = LoadFrameset(path);
     if (!loaded) {
         dialogs().message(loaded.reason());
