@@ -364,6 +364,20 @@ Outcome<Lines> readLines(const fs::path& path) {
     return splitLines(read.bytes);
 }
 
+Outcome<Lines> readLeadingLines(const fs::path& path, std::uintmax_t limit) {
+    const OpenedFile opened = openOrdinaryFile(path, Access::Read);
+    if (!opened.file)
+        return readError(path, opened.refusal);
+    Bytes read = readAtMost(opened.file.get(), limit);
+    if (read.error != 0)
+        return readError(path, systemReason(read.error));
+    if (read.bytes.size() > limit) {
+        const size_t lastLineEnd = read.bytes.rfind('\n', limit - 1);
+        read.bytes.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+    }
+    return splitLines(read.bytes);
+}
+
 Outcome<Lines> readFirstLine(const fs::path& path) {
     const OpenedFile opened = openOrdinaryFile(path, Access::Read);
     if (!opened.file)
