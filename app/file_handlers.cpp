@@ -30,9 +30,10 @@ std::string startFolder(const fs::path& working) {
     return textOf(working.empty() ? fs::current_path(ec) : fs::absolute(working, ec));
 }
 
-// The folder list's folder, a separator and the file name.
+// The file the name box names: a full path as typed, else a name in the
+// folder list's folder.
 fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
-    return pathOf(withTrailingSeparator(panel.dirFolder) + fileName);
+    return typedFilePath(panel.dirFolder, fileName, systemHomeFolder());
 }
 
 // The folder that holds files matching the typed path (a folder ending with
@@ -164,8 +165,8 @@ bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name)
 }
 
 void MainWindow::loadFrameset() {
-    const std::string name = filePanel.txtfilename;
-    if (takeFramesetFrom(panelFilePath(filePanel, name), name))
+    const fs::path file = panelFilePath(filePanel, filePanel.txtfilename);
+    if (takeFramesetFrom(file, textOf(file.filename())))
         cmdcancel_Click();
 }
 

@@ -644,6 +644,29 @@ TEST(Win32Window, SavingOverAnotherFileAsksReplaceOrCancel) {
     EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
 }
 
+TEST(Win32Window, AFullPathInTheFileNameBoxIsSavedAndLoadedWhereItPoints) {
+    StartedWindow window;
+    const fs::path elsewhere = window.folder.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs((elsewhere / "far").string());
+    EXPECT_TRUE(fs::exists(elsewhere / "far.gly"))
+        << ::testing::PrintToString(window.dialogs.messages);
+    EXPECT_TRUE(endsWith(window.caption(), L" - far.gly"))
+        << win32::fileTextOfWide(window.caption());
+
+    window.perform({"click", {"cmdAddframe"}});
+    {
+        BoxAnswerer boxes({L"Discard"});
+        window.press('O', {VK_CONTROL});
+    }
+    window.perform({"filename", {(elsewhere / "far.gly").string()}});
+    window.press(VK_RETURN);
+    EXPECT_EQ(window.core->frameCount(), 1);
+    EXPECT_TRUE(window.dialogs.messages.empty()) << window.dialogs.messages.front();
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+}
+
 TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
     StartedWindow window;
     const MainWindowState& state = window.core->state();
