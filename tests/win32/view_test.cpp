@@ -837,7 +837,8 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         window.perform({"time", {time}});
     }
     ASSERT_EQ(window.core->frameCount(), 3);
-    const fs::path file = window.folder.path() / "spin.gif";
+    // The extension in capitals is the GIF's own: no second one is added.
+    const fs::path file = window.folder.path() / "spin.GIF";
     {
         BoxAnswerer boxes({L"Save"});
         boxes.typed = file.wstring();
@@ -846,13 +847,14 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         EXPECT_EQ(boxes.shown[0].title, win32::wideOfName(kAnimationTitle));
     }
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(window.folder.path() / "spin.GIF.gif"));
     const GifOutline outline = outlineOf(fileBytes(file));
     EXPECT_TRUE(outline.whole);
     EXPECT_EQ(outline.loops, 0) << "loops forever";
     // Wait steps of 5 ms as hundredths of a second.
     EXPECT_EQ(outline.delays, (std::vector<int>{10, 20, 30}));
     ASSERT_EQ(window.dialogs.messages.size(), 1u);
-    EXPECT_NE(window.dialogs.messages[0].find("spin.gif"), std::string::npos)
+    EXPECT_NE(window.dialogs.messages[0].find("spin.GIF:"), std::string::npos)
         << window.dialogs.messages[0];
 }
 
