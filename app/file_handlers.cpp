@@ -30,9 +30,10 @@ std::string startFolder(const fs::path& working) {
     return textOf(working.empty() ? fs::current_path(ec) : fs::absolute(working, ec));
 }
 
-// The folder list's folder, a separator and the file name.
+// The file the name box names: a full path as typed, else a name in the
+// folder list's folder.
 fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
-    return pathOf(withTrailingSeparator(panel.dirFolder) + fileName);
+    return typedFilePath(panel.dirFolder, fileName, systemHomeFolder());
 }
 
 // The folder that holds files matching the typed path (a folder ending with
@@ -127,6 +128,10 @@ void MainWindow::saveFrameset() {
     if (!name.ends_with(kFramesetExtension))
         name += kFramesetExtension;
     const fs::path file = panelFilePath(filePanel, name);
+    if (const auto fault = framesetPathFault(file)) {
+        dialogs().message(*fault + " Nothing was saved.");
+        return;
+    }
     std::error_code ec;
     if (file != framesetFile_ && fs::exists(file, ec) &&
         !dialogs().confirmReplace(name + " already exists. Replace it?")) {
@@ -137,11 +142,15 @@ void MainWindow::saveFrameset() {
     filePanel.txtfilename = name;
     const AfterSave then = afterSave_;
     cmdcancel_Click();
-    caption = titlePrefix + name;
+    caption = titlePrefix + textOf(file.filename());
     continueAfterSave(then);
 }
 
 bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name) {
+    if (const auto fault = framesetPathFault(path)) {
+        dialogs().message(*fault + " Nothing was loaded.");
+        return false;
+    }
     Outcome<Frameset> loaded = LoadFrameset(path);
     if (!loaded) {
         dialogs().message(loaded.reason());
@@ -156,8 +165,8 @@ bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name)
 }
 
 void MainWindow::loadFrameset() {
-    const std::string name = filePanel.txtfilename;
-    if (takeFramesetFrom(panelFilePath(filePanel, name), name))
+    const fs::path file = panelFilePath(filePanel, filePanel.txtfilename);
+    if (takeFramesetFrom(file, textOf(file.filename())))
         cmdcancel_Click();
 }
 
@@ -273,7 +282,7 @@ void MainWindow::mnufileexport_Click() {
         dialogs().message(*refusal);
         return;
     }
-    const fs::path script = ports().workingFolder / scriptPath(gameDir);
+    const fs::path script = pathFrom(ports().workingFolder, scriptPath(gameDir));
     if (const Done written = writeLines(script, lines); !written) {
         dialogs().message(written.reason());
         return;
@@ -282,10 +291,9 @@ void MainWindow::mnufileexport_Click() {
                                           gameProfile())) {
         dialogs().message(*summary);
     }
-    std::error_code ec;
-    const fs::path written = fs::absolute(script, ec).lexically_normal();
-    dialogs().message(exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(written),
-                      kExportTitle);
+    dialogs().message(
+        exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(fullPathOf(script)),
+        kExportTitle);
 }
 
 void MainWindow::mnuchangebind_Click() {

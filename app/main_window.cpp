@@ -68,7 +68,7 @@ bool MainWindow::Form_Load() {
     CellsToNameText();
     frames.clear();
     LoadGameChoice();
-    recentFramesets = readRecentFramesets(ports().settingsFolder);
+    LoadRecentFramesets();
     return true;
 }
 

@@ -340,6 +340,8 @@ class MainWindow : private MainWindowState {
     void openRecentFrameset();
     // Puts the frameset's file first in Recent Framesets and keeps the list.
     void rememberFrameset(const std::filesystem::path& file);
+    // Start-up reads the list kept in the settings folder.
+    void LoadRecentFramesets();
 
     Ports ports_;
     SettingsPlace settingsPlace_;  // where this run's gly.cfg and glygame.cfg are kept
@@ -351,6 +353,10 @@ class MainWindow : private MainWindowState {
     std::vector<TimeSlot> savedTimes_;  // slots 0 to N, as a save writes them
     AfterSave afterSave_ = AfterSave::Nothing;
     std::filesystem::path recentToOpen_;  // the recent frameset opened once unsaved work is settled
+    // Why the recent list's file could not be read at start-up; that file is
+    // never overwritten, and the user is told once.
+    std::optional<std::string> unreadRecentList_;
+    bool unreadRecentListTold_ = false;
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;

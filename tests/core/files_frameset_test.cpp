@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/frameset.h"
 #include "files/text_file.h"
 #include "frames/frame_entry.h"
@@ -127,6 +129,9 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
         {magic + " 1 \r\n a\r\n 50x \r\n\r\n\r\n", "line 4 holds \" 50x \" where a time belongs"},
         {magic + " 0 \r\n\r\n x\r\n", "line 4 holds \" x\" where a time belongs"},
         {magic + " 0 \r\n\r\n\t5\r\n", "line 4 holds \"\t5\" where a time belongs"},
+        // What a save would refuse is refused on loading too.
+        {magic + " 2 \r\n a\r\n 50 \r\n" + std::string(100000, 'x') + "\r\n 50 \r\n\r\n\r\n",
+         "line 5, frame 2, is longer than 4096 bytes, which a frameset file cannot keep"},
     };
     app.makeFrames({"keep", "me"}, {7, 8});
     window.userClicksFrame(1);
@@ -243,6 +248,55 @@ TEST_F(FramesetFile, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
     EXPECT_EQ(window.state().caption, kTitlePrefix + "frameset_two_frames.gly");
     EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 }
+
+TEST_F(FramesetFile, ANameOrFolderWithALineBreakIsRefusedWhereverItComesFrom) {
+    app.makeFrames({"keep", "me"});
+    const auto refusedAndUnchanged = [&](const std::function<void()>& step,
+                                         const std::string& nothing) {
+        const FilesState before = FilesState::of(window);
+        const auto namesBefore = folderNames(folder());
+        app.dialogs.messages.clear();
+        step();
+        EXPECT_EQ(app.dialogs.messages,
+                  oneMessage("Glyphane takes no line break in a frameset's file name or folder. "
+                             "Nothing was " +
+                             nothing + "."));
+        EXPECT_EQ(FilesState::of(window), before);
+        EXPECT_EQ(folderNames(folder()), namesBefore);
+        EXPECT_TRUE(window.state().recentFramesets.empty());
+    };
+    window.mnufilesave_Click();
+    window.userEditsFileName("x\ny");
+    refusedAndUnchanged([&] { window.cmdopen_Click(); }, "saved");
+#ifndef _WIN32  // Windows takes no line break in a file name
+    fs::copy_file(testData("frameset_two_frames.gly"), folder() / "x\ny.gly");
+    window.mnufileload_Click();
+    ASSERT_EQ(window.state().filePanel.files, std::vector<std::string>{"x\ny.gly"});
+    window.userSelectsFile(0);
+    refusedAndUnchanged([&] { window.File1_DblClick(); }, "loaded");
+    refusedAndUnchanged([&] { window.openGivenFrameset((folder() / "x\ny.gly").string()); },
+                        "loaded");
+    fs::create_directories(folder() / "a\rb");
+    window.mnufilesave_Click();
+    window.userOpensFolder((folder() / "a\rb").string());
+    window.userEditsFileName("fine");
+    refusedAndUnchanged([&] { window.cmdopen_Click(); }, "saved");
+#endif
+}
+
+#ifndef _WIN32  // Windows' links are tested under Wine
+TEST_F(FramesetFile, SavingOverALinkKeepsTheLinkAndWritesItsTarget) {
+    fs::create_directories(folder() / "kept");
+    fs::copy_file(testData("frameset_empty.gly"), folder() / "kept" / "real.gly");
+    fs::create_symlink(folder() / "kept" / "real.gly", folder() / "linked.gly");
+    app.makeFrames({"^1Red", "blue"}, {50, 12.5});
+    saveAs("linked");
+    EXPECT_TRUE(fs::is_symlink(folder() / "linked.gly"));
+    EXPECT_EQ(fileBytes(folder() / "kept" / "real.gly"),
+              fileBytes(testData("frameset_two_frames.gly")));
+    EXPECT_EQ(folderNames(folder() / "kept"), std::vector<std::string>{"real.gly"});
+}
+#endif
 
 TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
     fs::create_directories(folder() / "gone");

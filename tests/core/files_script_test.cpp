@@ -182,6 +182,20 @@ TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
 #endif
 }
 
+#ifndef _WIN32  // Windows' links are tested under Wine
+TEST_F(ScriptExport, ALinkedScriptStaysALinkAndItsTargetTakesTheScript) {
+    fs::create_directories(folder() / "kept");
+    writeBytes(folder() / "kept" / "name.cfg", "stale\r\n");
+    fs::create_symlink(folder() / "kept" / "name.cfg", scriptPath());
+    app.makeFrames({"a"});
+    window.mnufileexport_Click();
+    EXPECT_TRUE(fs::is_symlink(scriptPath()));
+    EXPECT_EQ(linesOf(readLines(folder() / "kept" / "name.cfg")),
+              BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
+    EXPECT_EQ(folderNames(folder() / "kept"), std::vector<std::string>{"name.cfg"});
+}
+#endif
+
 TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
     struct Step {
         std::optional<std::string> answer;

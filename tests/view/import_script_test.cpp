@@ -1,5 +1,6 @@
 // File > Import Script... reads a name script chosen in a file box into the
-// frame list, and lists the lines it left out in one message.
+// frame list, and tells in one message the commands it left out and the
+// rest of the file after a null byte, which the game never runs.
 
 #include <QAction>
 #include <QFileDialog>
@@ -33,9 +34,9 @@ void ImportScriptTest::importsTheChosenScriptIntoTheList() {
     StartedView started;
     started.addFrames({"old"}, {"9"});
     const QString script = started.folder.filePath("game/hand.cfg");
-    writeFile(script,
-              "// made by hand\r\nset name ^1Hi;wait 20\r\necho hi\r\nseta name \"a b\"\r\n"
-              "wait 5\r\n");
+    writeFile(script, QByteArray("// made by hand\r\nset name ^1Hi;echo hi;wait 20\r\n"
+                                 "seta name \"a b\"\r\nwait 5\r\n\0set name not run\r\n",
+                                 92));
     QString startFolder;
     started.boxes.answerDialog = [&](QDialog& dialog) {
         auto& box = dynamic_cast<QFileDialog&>(dialog);
@@ -50,8 +51,10 @@ void ImportScriptTest::importsTheChosenScriptIntoTheList() {
     QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1Hi"));
     QCOMPARE(started.list()->item(1)->text(), QString(" 2  :- a b"));
     QCOMPARE(started.boxes.texts,
-             QStringList{"These lines of hand.cfg set no name and wait for none, so they were left "
-                         "out:\nline 3: echo hi"});
+             QStringList{"These commands of hand.cfg set no name and wait for none, so they were "
+                         "left out:\nline 2: echo hi\n\nhand.cfg holds a null byte on line 5. The "
+                         "game runs a script only up to its first null byte, so the rest of the "
+                         "file was not read."});
     QTest::mouseClick(started.list()->viewport(), Qt::LeftButton, {}, started.rowCentre(1));
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 5"));
 }

@@ -645,6 +645,29 @@ TEST(Win32Window, SavingOverAnotherFileAsksReplaceOrCancel) {
     EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
 }
 
+TEST(Win32Window, AFullPathInTheFileNameBoxIsSavedAndLoadedWhereItPoints) {
+    StartedWindow window;
+    const fs::path elsewhere = window.folder.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs((elsewhere / "far").string());
+    EXPECT_TRUE(fs::exists(elsewhere / "far.gly"))
+        << ::testing::PrintToString(window.dialogs.messages);
+    EXPECT_TRUE(endsWith(window.caption(), L" - far.gly"))
+        << win32::fileTextOfWide(window.caption());
+
+    window.perform({"click", {"cmdAddframe"}});
+    {
+        BoxAnswerer boxes({L"Discard"});
+        window.press('O', {VK_CONTROL});
+    }
+    window.perform({"filename", {(elsewhere / "far.gly").string()}});
+    window.press(VK_RETURN);
+    EXPECT_EQ(window.core->frameCount(), 1);
+    EXPECT_TRUE(window.dialogs.messages.empty()) << window.dialogs.messages.front();
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+}
+
 TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
     StartedWindow window;
     const MainWindowState& state = window.core->state();
@@ -815,7 +838,8 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         window.perform({"time", {time}});
     }
     ASSERT_EQ(window.core->frameCount(), 3);
-    const fs::path file = window.folder.path() / "spin.gif";
+    // The extension in capitals is the GIF's own: no second one is added.
+    const fs::path file = window.folder.path() / "spin.GIF";
     {
         BoxAnswerer boxes({L"Save"});
         boxes.typed = file.wstring();
@@ -824,13 +848,14 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         EXPECT_EQ(boxes.shown[0].title, win32::wideOfName(kAnimationTitle));
     }
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(window.folder.path() / "spin.GIF.gif"));
     const GifOutline outline = outlineOf(fileBytes(file));
     EXPECT_TRUE(outline.whole);
     EXPECT_EQ(outline.loops, 0) << "loops forever";
     // Wait steps of 5 ms as hundredths of a second.
     EXPECT_EQ(outline.delays, (std::vector<int>{10, 20, 30}));
     ASSERT_EQ(window.dialogs.messages.size(), 1u);
-    EXPECT_NE(window.dialogs.messages[0].find("spin.gif"), std::string::npos)
+    EXPECT_NE(window.dialogs.messages[0].find("spin.GIF:"), std::string::npos)
         << window.dialogs.messages[0];
 }
 
