@@ -95,9 +95,7 @@ void MainWindow::mnugamefolder_Click() {
                           gameDir + ".");
         return;
     }
-    std::error_code ec;
-    const std::string chosenDir =
-        withTrailingSeparator(textOf(fs::absolute(*folder, ec).lexically_normal()));
+    const std::string chosenDir = withTrailingSeparator(textOf(fullPathOf(*folder)));
     if (chosenDir == gameDir)
         return;
     gameDir = chosenDir;
