@@ -27,6 +27,11 @@ std::string refusal(const std::filesystem::path& file, const ImportedScript& scr
 }  // namespace
 
 void MainWindow::mnuimportscript_Click() {
+    if (enabled("mnuimportscript") && unsavedChangesSettled(AfterSave::Import))
+        chooseScriptToImport();
+}
+
+void MainWindow::chooseScriptToImport() {
     if (auto file =
             dialogs().fileToOpen(kImportTitle, ports().workingFolder / gameDir, kScriptPattern)) {
         importScript(*file);
@@ -52,9 +57,8 @@ void MainWindow::importScript(const std::filesystem::path& file) {
     }
     // One undo step; the imported list is new, unsaved work.
     const UserAction action(*this, "Import Script");
-    takeFrames(std::move(entries), times);
-    framesetFile_.clear();
-    caption = titlePrefix + kUntitled;
+    replaceFrameset(std::move(entries), times);
+    becomeUntitled();
     if (!script.unread.empty())
         dialogs().message(unreadLinesMessage(fileNameOf(file), script.unread));
 }

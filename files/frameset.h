@@ -19,7 +19,7 @@ namespace gly {
 
 inline const std::string kFramesetMagic = "GLY-Frameset file";
 inline const std::string kFramesetExtension = ".gly";
-inline const std::string kNotFramesetMessage = "This file is not a Glyphane file..";
+inline const std::string kNotFramesetMessage = "This file is not a Glyphane file.";
 
 struct Frameset {
     std::vector<std::string> entries;
@@ -41,7 +41,7 @@ Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::stri
 
 // Reads and checks the whole file. A refusal names the file and the line at
 // fault; when the first line is not the magic text it is "This file is not a
-// Glyphane file.." with a second line naming the file and what is wrong.
+// Glyphane file." with a second line naming the file and what is wrong.
 Outcome<Frameset> LoadFrameset(const std::filesystem::path& path);
 
 }  // namespace gly
