@@ -19,10 +19,11 @@ namespace gly {
 namespace fs = std::filesystem;
 namespace {
 
-const std::string kOpenCaption = "Open";
-const std::string kSaveCaption = "Save";
 const std::string kBindPrompt = "Please enter a valid RTCW bind.";
 const std::string kBindTitle = "Bind key...";
+const std::string kNothingToExportMessage =
+    "The frame list is empty: there is nothing to export. " + kScriptFileName +
+    " was left as it was.";
 
 // The process's working folder, where the lists start.
 std::string startFolder(const fs::path& working) {
@@ -133,7 +134,7 @@ void MainWindow::saveFrameset() {
         return;
     }
     std::error_code ec;
-    if (file != framesetFile_ && fs::exists(file, ec) &&
+    if (file != framesetFile() && fs::exists(file, ec) &&
         !dialogs().confirmReplace(name + " already exists. Replace it?")) {
         return;
     }
@@ -157,7 +158,7 @@ bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name)
         return false;
     }
     Frameset frameset = *std::move(loaded);
-    takeFrames(std::move(frameset.entries), frameset.times);
+    replaceFrameset(std::move(frameset.entries), frameset.times);
     markSaved(path);
     rememberFrameset(path);
     caption = titlePrefix + name;
@@ -176,7 +177,7 @@ void MainWindow::openGivenFrameset(const std::string& file) {
 }
 
 void MainWindow::mnufileload_Click() {
-    if (unsavedChangesSettled(AfterSave::Load))
+    if (enabled("mnufileload") && unsavedChangesSettled(AfterSave::Load))
         openFilePanel(kOpenCaption);
 }
 
@@ -189,15 +190,25 @@ void MainWindow::cmdcancel_Click() {
     afterSave_ = AfterSave::Nothing;
 }
 
-// A save that makes way for a load or a clear is named after what follows.
+// A save that makes way for a load, a clear or an import is named after
+// what follows.
 std::string MainWindow::panelStepName() const {
     if (filePanel.cmdopenCaption == kOpenCaption || afterSave_ == AfterSave::OpenRecent)
         return "Load Frameset";
-    return afterSave_ == AfterSave::Clear ? "Clear List" : "Save Frameset";
+    switch (afterSave_) {
+        case AfterSave::Clear:
+            return "Clear List";
+        case AfterSave::New:
+            return "New";
+        case AfterSave::Import:
+            return "Import Script";
+        default:
+            return "Save Frameset";
+    }
 }
 
 void MainWindow::cmdopen_Click() {
-    if (filePanel.txtfilename.empty())
+    if (filePanel.txtfilename.empty() || !enabled("cmdopen"))
         return;
     const UserAction action(*this, panelStepName());
     if (filePanel.cmdopenCaption == kSaveCaption) {
@@ -276,6 +287,10 @@ void MainWindow::userSelectsFile(int index) {
 }
 
 void MainWindow::mnufileexport_Click() {
+    if (frameCount() == 0) {
+        dialogs().message(kNothingToExportMessage);
+        return;
+    }
     const auto& entries = frames.entries();
     const auto lines = BuildScript(entries, frames.times(), bindKey);
     if (auto refusal = exportRefusal(entries, frames.times(), lines, gameProfile())) {

@@ -28,6 +28,11 @@ std::string refusal(const std::filesystem::path& file, const ImportedScript& scr
 }  // namespace
 
 void MainWindow::mnuimportscript_Click() {
+    if (enabled("mnuimportscript") && unsavedChangesSettled(AfterSave::Import))
+        chooseScriptToImport();
+}
+
+void MainWindow::chooseScriptToImport() {
     if (auto file = dialogs().fileToOpen(
             kImportTitle, pathFrom(ports().workingFolder, pathOf(gameDir)), kScriptPattern)) {
         importScript(*file);
@@ -53,9 +58,8 @@ void MainWindow::importScript(const std::filesystem::path& file) {
     }
     // One undo step; the imported list is new, unsaved work.
     const UserAction action(*this, "Import Script");
-    takeFrames(std::move(entries), times);
-    framesetFile_.clear();
-    caption = titlePrefix + kUntitled;
+    replaceFrameset(std::move(entries), times);
+    becomeUntitled();
     if (const std::string notes = importNotes(fileNameOf(file), script); !notes.empty())
         dialogs().message(notes);
 }

@@ -49,7 +49,7 @@ bool MainWindow::recentFramesetExists(int index) const {
 }
 
 void MainWindow::mnurecent_Click(int index) {
-    if (index < 0 || index >= static_cast<int>(recentFramesets.size()))
+    if (!enabled("mnurecent") || index < 0 || index >= static_cast<int>(recentFramesets.size()))
         return;
     recentToOpen_ = recentFramesets[index];
     if (unsavedChangesSettled(AfterSave::OpenRecent))

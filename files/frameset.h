@@ -19,7 +19,7 @@ namespace gly {
 
 inline const std::string kFramesetMagic = "GLY-Frameset file";
 inline const std::string kFramesetExtension = ".gly";
-inline const std::string kNotFramesetMessage = "This file is not a Glyphane file..";
+inline const std::string kNotFramesetMessage = "This file is not a Glyphane file.";
 
 struct Frameset {
     std::vector<std::string> entries;
@@ -45,9 +45,9 @@ Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::stri
 std::optional<std::string> framesetPathFault(const std::filesystem::path& path);
 
 // Reads and checks the whole file. An entry that SaveFrameset would refuse
-// is refused here too. A refusal names the file and the line at fault; when the first line is not
-// the magic text it is "This file is not a Glyphane file.." with a second line naming the file and
-// what is wrong.
+// is refused here too. A refusal names the file and the line at fault; when
+// the first line is not the magic text it is "This file is not a Glyphane
+// file." with a second line naming the file and what is wrong.
 Outcome<Frameset> LoadFrameset(const std::filesystem::path& path);
 
 }  // namespace gly

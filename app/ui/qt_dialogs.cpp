@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/ui/resource_picture.h"
 #include "app/ui/text_edge.h"
 
 namespace gly {
@@ -30,6 +31,8 @@ QString messageText(const std::string& text) {
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
     QMessageBox box(parent_);
+    // Start-up's boxes come before the main window, so without its icon.
+    box.setWindowIcon(programIcon());
     box.setWindowTitle(titleOf(title));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
@@ -41,6 +44,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     QInputDialog box(parent_);
+    box.setWindowIcon(programIcon());
     box.setWindowTitle(titleOf(title));
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(toQString(prompt));

@@ -77,6 +77,7 @@ TEST_F(GameFolderChoice, ExportsGoToTheNewFolderEvenWhenItCannotBeKept) {
     choose(rtcw.path());
     ASSERT_EQ(app.dialogs.messages.size(), 1u);
     EXPECT_NE(app.dialogs.messages[0].text.find("for this run only"), std::string::npos);
+    app.makeFrames({"a"});
     window.mnufileexport_Click();
     EXPECT_TRUE(fs::exists(rtcw.path() / "main" / "name.cfg"));
 }

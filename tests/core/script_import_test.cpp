@@ -159,7 +159,8 @@ TEST_F(ImportScriptTest, ReadsBackWhatTheExportWrote) {
     EXPECT_EQ(app.times(), times);
     EXPECT_TRUE(app.dialogs.messages.empty());
     EXPECT_EQ(app.dialogs.fileFolders, (std::vector<fs::path>{app.window.state().gameDir}));
-    EXPECT_EQ(window.state().frames.current(), -1);
+    EXPECT_EQ(window.state().frames.current(), 0);
+    EXPECT_EQ(window.state().txtNamestring.get(), names[0]);
     EXPECT_EQ(window.state().caption, kTitlePrefix + "Untitled");
 }
 
