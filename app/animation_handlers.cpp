@@ -1,6 +1,8 @@
 // "Export Animation...": the frames as an animated picture of the scoreboard row.
 
 #include "app/main_window.h"
+#include "files/file_panel.h"
+#include "files/platform.h"
 #include "files/text_file.h"
 #include "frames/frame_entry.h"
 
@@ -9,6 +11,12 @@ namespace {
 
 const std::string kNoFrames = "There are no frames to show in a picture.";
 const std::string kSuggestedName = "name";
+
+// Whether the file's name ends with the extension, letter case ignored:
+// "UP.GIF" is a GIF on every system.
+bool hasExtension(const std::filesystem::path& file, const std::string& extension) {
+    return matchesPattern(textOf(file.filename()), "*" + extension);
+}
 
 std::string filterOf(AnimationFormat format) {
     const AnimationFormatInfo& info = formatInfo(format);
@@ -43,7 +51,7 @@ void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat for
         return;
     }
     const std::string extension = formatInfo(format).extension;
-    if (file.extension() != extension)
+    if (!hasExtension(file, extension))
         file += extension;
     std::vector<std::string> names;
     for (const std::string& entry : frames.entries()) names.push_back(FrameEntryToName(entry));

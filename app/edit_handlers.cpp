@@ -11,20 +11,29 @@ namespace gly {
 MainWindow::UserAction::UserAction(MainWindow& window, std::string name, StepKind kind,
                                    std::string run)
     : window_(window), name_(std::move(name)), kind_(kind), run_(std::move(run)) {
-    if (window_.actionDepth_++ == 0)
+    if (window_.actionDepth_++ == 0) {
         before_ = window_.snapshot();
+        window_.outermostAction_ = this;
+    }
 }
 
 MainWindow::UserAction::~UserAction() {
-    if (--window_.actionDepth_ == 0)
-        window_.recordStep(name_, *before_, kind_, run_);
+    if (--window_.actionDepth_ == 0) {
+        window_.outermostAction_ = nullptr;
+        window_.recordStep(name_, *std::move(before_), kind_, run_);
+    }
 }
 
 EditorSnapshot MainWindow::snapshot() const {
     EditorSnapshot state{frames.copy(), {},         cellColour, txtNamestring.get(),
-                         txttime.get(), cursorCell, colpreview};
+                         txttime.get(), cursorCell, colpreview, framesetFileNow()};
     for (int i = 0; i < kCellCount; ++i) state.cellText[i] = cellText[i].get();
     return state;
+}
+
+void MainWindow::restartStep() {
+    if (outermostAction_)
+        outermostAction_->startFrom(snapshot());
 }
 
 // Puts the state back as it was, without running a change handler.
@@ -36,11 +45,15 @@ void MainWindow::restore(const EditorSnapshot& state) {
     txttime.setQuietly(state.time);
     cursorCell = state.cursorCell;
     colpreview = state.colpreview;
+    if (state.file) {
+        saved_ = state.file->saved;
+        caption = state.file->caption;
+    }
     dragFrom = -1;
     dragStart_.reset();
 }
 
-void MainWindow::recordStep(const std::string& name, const EditorSnapshot& before, StepKind kind,
+void MainWindow::recordStep(const std::string& name, EditorSnapshot before, StepKind kind,
                             const std::string& run) {
     bool changed = !frames.sameContents(before.frames);
     if (kind == StepKind::Edit) {
@@ -51,9 +64,15 @@ void MainWindow::recordStep(const std::string& name, const EditorSnapshot& befor
                   before.name != txtNamestring.get() || before.time != txttime.get() ||
                   before.colpreview != colpreview;
     }
-    if (!changed)
+    // Any other action ends a run of typing, as in a text editor.
+    if (!changed) {
+        if (run != history_.openRun())
+            history_.closeRun();
         return;
-    history_.record(name, before, run);
+    }
+    if (before.file == framesetFileNow())
+        before.file.reset();
+    history_.record(name, std::move(before), run);
     dragStart_.reset();
 }
 
@@ -62,12 +81,12 @@ std::string MainWindow::stepName(const std::string& action, int frame) {
 }
 
 void MainWindow::mnuundo_Click() {
-    if (history_.canUndo())
+    if (enabled("mnuundo"))
         restore(history_.undo(snapshot()));
 }
 
 void MainWindow::mnuredo_Click() {
-    if (history_.canRedo())
+    if (enabled("mnuredo"))
         restore(history_.redo(snapshot()));
 }
 
@@ -80,6 +99,8 @@ std::string MainWindow::redoMenuText() const {
 }
 
 void MainWindow::mnudeleteselected_Click() {
+    if (!enabled("mnudeleteselected"))
+        return;
     const UserAction action(*this, "Delete Selected Frames");
     const auto& selected = frames.selection();
     const auto first = std::find(selected.begin(), selected.end(), true);

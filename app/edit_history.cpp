@@ -6,6 +6,7 @@ namespace gly {
 
 size_t EditorSnapshot::bytes() const {
     size_t total = sizeof(*this) + name.capacity() + time.capacity() +
+                   (file ? file->caption.capacity() : 0) +
                    frames.entries.capacity() * sizeof(std::string) +
                    frames.selected.capacity() / 8 + frames.times.capacity() * sizeof(TimeSlot);
     for (const std::string& entry : frames.entries) total += entry.capacity();
@@ -29,6 +30,8 @@ EditorSnapshot EditHistory::stepAcross(std::deque<Step>& from, std::deque<Step>&
     closeRun();
     Step step = std::move(from.back());
     from.pop_back();
+    if (!step.state.file)
+        present.file.reset();
     to.push_back({step.name, std::move(present)});
     return std::move(step.state);
 }

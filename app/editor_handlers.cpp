@@ -64,7 +64,11 @@ void MainWindow::Picture1_LostFocus() {
 }
 
 void MainWindow::Picture1_KeyPress(int code) {
-    const UserAction action(*this, "Typing");
+    if (!enabled("Picture1"))
+        return;
+    // Typing on into the same frame's cells is one step.
+    const UserAction action(*this, "Typing", StepKind::Edit,
+                            "Picture1 " + std::to_string(frames.current()));
     const bool pastTheEnd = cursorCell == kCellCount - 1 && !cellText[cursorCell].get().empty();
     statusNote = pastTheEnd && code >= 32 && code <= 255 ? kNameFullNote : "";
     if (code == kBackspaceKey) {
@@ -85,6 +89,8 @@ void MainWindow::Picture1_KeyPress(int code) {
 }
 
 void MainWindow::Label6_Click(int cell) {
+    if (!enabled("Picture1"))
+        return;
     const UserAction action(*this, "Cell click");
     if (cell < 0 || cell >= kCellCount)
         return;
@@ -111,6 +117,8 @@ void MainWindow::Picture1_KeyDown(EditorKey key) {
     }
     cursorBlink = 1;
     statusNote.clear();
+    // Moving the cursor ends a run of typing, as in a text editor.
+    history_.closeRun();
 }
 
 void MainWindow::userClicksEditorAt(int xTwips) {
@@ -124,6 +132,8 @@ void MainWindow::Label6_Change() {
 }
 
 void MainWindow::userEditsName(const std::string& text) {
+    if (!enabled("txtNamestring"))
+        return;
     const UserAction action(*this, "Typing", StepKind::Edit, "txtNamestring");
     txtNamestring.set(text);
 }
@@ -154,6 +164,8 @@ constexpr std::array<Rgb, 15> kPulse = {0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0x808080, 
 }  // namespace
 
 void MainWindow::picolor_Click(int box) {
+    if (!enabled("picolor"))
+        return;
     const UserAction action(*this, "Colour");
     if (!isPaletteIndex(box))
         return;

@@ -35,7 +35,7 @@ void MainWindow::fxvalue_LostFocus() {
 }
 
 void MainWindow::fxapply_Click() {
-    if (loopPlaying())
+    if (!enabled("fxapply"))
         return;
     const bool known = effectIndex >= 0 && effectIndex < static_cast<int>(kEffects.size());
     const UserAction action(*this,

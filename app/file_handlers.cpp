@@ -19,10 +19,11 @@ namespace gly {
 namespace fs = std::filesystem;
 namespace {
 
-const std::string kOpenCaption = "Open";
-const std::string kSaveCaption = "Save";
 const std::string kBindPrompt = "Please enter a valid RTCW bind.";
 const std::string kBindTitle = "Bind key...";
+const std::string kNothingToExportMessage =
+    "The frame list is empty: there is nothing to export. " + kScriptFileName +
+    " was left as it was.";
 
 // The process's working folder, where the lists start.
 std::string startFolder(const fs::path& working) {
@@ -30,9 +31,10 @@ std::string startFolder(const fs::path& working) {
     return textOf(working.empty() ? fs::current_path(ec) : fs::absolute(working, ec));
 }
 
-// The folder list's folder, a separator and the file name.
+// The file the name box names: a full path as typed, else a name in the
+// folder list's folder.
 fs::path panelFilePath(const FilePanel& panel, const std::string& fileName) {
-    return pathOf(withTrailingSeparator(panel.dirFolder) + fileName);
+    return typedFilePath(panel.dirFolder, fileName, systemHomeFolder());
 }
 
 // The folder that holds files matching the typed path (a folder ending with
@@ -148,8 +150,12 @@ void MainWindow::saveFrameset() {
     if (!name.ends_with(kFramesetExtension))
         name += kFramesetExtension;
     const fs::path file = panelFilePath(filePanel, name);
+    if (const auto fault = framesetPathFault(file)) {
+        dialogs().message(*fault + " Nothing was saved.");
+        return;
+    }
     std::error_code ec;
-    if (file != framesetFile_ && fs::exists(file, ec) &&
+    if (file != framesetFile() && fs::exists(file, ec) &&
         !dialogs().confirmReplace(name + " already exists. Replace it?")) {
         return;
     }
@@ -158,18 +164,22 @@ void MainWindow::saveFrameset() {
     filePanel.txtfilename = name;
     const AfterSave then = afterSave_;
     cmdcancel_Click();
-    caption = titlePrefix + name;
+    caption = titlePrefix + textOf(file.filename());
     continueAfterSave(then);
 }
 
 bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name) {
+    if (const auto fault = framesetPathFault(path)) {
+        dialogs().message(*fault + " Nothing was loaded.");
+        return false;
+    }
     Outcome<Frameset> loaded = LoadFrameset(path);
     if (!loaded) {
         dialogs().message(loaded.reason());
         return false;
     }
     Frameset frameset = *std::move(loaded);
-    takeFrames(std::move(frameset.entries), frameset.times);
+    replaceFrameset(std::move(frameset.entries), frameset.times);
     markSaved(path);
     rememberFrameset(path);
     caption = titlePrefix + name;
@@ -177,8 +187,8 @@ bool MainWindow::takeFramesetFrom(const fs::path& path, const std::string& name)
 }
 
 void MainWindow::loadFrameset() {
-    const std::string name = filePanel.txtfilename;
-    if (takeFramesetFrom(panelFilePath(filePanel, name), name))
+    const fs::path file = panelFilePath(filePanel, filePanel.txtfilename);
+    if (takeFramesetFrom(file, textOf(file.filename())))
         cmdcancel_Click();
 }
 
@@ -188,7 +198,7 @@ void MainWindow::openGivenFrameset(const std::string& file) {
 }
 
 void MainWindow::mnufileload_Click() {
-    if (unsavedChangesSettled(AfterSave::Load))
+    if (enabled("mnufileload") && unsavedChangesSettled(AfterSave::Load))
         openFilePanel(kOpenCaption);
 }
 
@@ -204,15 +214,25 @@ void MainWindow::cmdcancel_Click() {
         setFocus(focusBeforePanel_);
 }
 
-// A save that makes way for a load or a clear is named after what follows.
+// A save that makes way for a load, a clear or an import is named after
+// what follows.
 std::string MainWindow::panelStepName() const {
     if (filePanel.cmdopenCaption == kOpenCaption || afterSave_ == AfterSave::OpenRecent)
         return "Load Frameset";
-    return afterSave_ == AfterSave::Clear ? "Clear List" : "Save Frameset";
+    switch (afterSave_) {
+        case AfterSave::Clear:
+            return "Clear List";
+        case AfterSave::New:
+            return "New";
+        case AfterSave::Import:
+            return "Import Script";
+        default:
+            return "Save Frameset";
+    }
 }
 
 void MainWindow::cmdopen_Click() {
-    if (filePanel.txtfilename.empty())
+    if (filePanel.txtfilename.empty() || !enabled("cmdopen"))
         return;
     const UserAction action(*this, panelStepName());
     if (filePanel.cmdopenCaption == kSaveCaption) {
@@ -291,13 +311,17 @@ void MainWindow::userSelectsFile(int index) {
 }
 
 void MainWindow::mnufileexport_Click() {
+    if (frameCount() == 0) {
+        dialogs().message(kNothingToExportMessage);
+        return;
+    }
     const auto& entries = frames.entries();
     const auto lines = BuildScript(entries, frames.times(), bindKey);
     if (auto refusal = exportRefusal(entries, frames.times(), lines, gameProfile())) {
         dialogs().message(*refusal);
         return;
     }
-    const fs::path script = ports().workingFolder / scriptPath(gameDir);
+    const fs::path script = pathFrom(ports().workingFolder, scriptPath(gameDir));
     if (const Done written = writeLines(script, lines); !written) {
         dialogs().message(written.reason());
         return;
@@ -306,10 +330,9 @@ void MainWindow::mnufileexport_Click() {
                                           gameProfile())) {
         dialogs().message(*summary);
     }
-    std::error_code ec;
-    const fs::path written = fs::absolute(script, ec).lexically_normal();
-    dialogs().message(exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(written),
-                      kExportTitle);
+    dialogs().message(
+        exportMessage(frameCount(), bindKey) + "\r    Full path = " + textOf(fullPathOf(script)),
+        kExportTitle);
 }
 
 void MainWindow::mnuchangebind_Click() {

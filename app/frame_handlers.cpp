@@ -13,6 +13,13 @@ namespace gly {
 namespace {
 
 const std::string kListFullMessage = "The frame list is full: it holds at most 1001 frames.";
+const std::string kTimeRefusedNote =
+    "The time takes a number only, such as 50 or 12.5; the key was not taken.";
+
+// The time field's text for a slot: its signed number text, or empty.
+std::string timeText(const TimeSlot& time) {
+    return time ? signedNumberText(*time) : "";
+}
 
 }  // namespace
 
@@ -26,8 +33,7 @@ void MainWindow::lstframes_Click() {
         return;
     const std::string name = frames.name(current);
     txtNamestring.set(name);
-    const TimeSlot& time = frames.time(current);
-    txttime.set(time ? signedNumberText(*time) : "");
+    txttime.set(timeText(frames.time(current)));
     ShowNameInCells(name);
 }
 
@@ -38,6 +44,29 @@ void MainWindow::makeFrameCurrent(int index) {
 
 void MainWindow::takeFrames(std::vector<std::string> entries, std::span<const TimeSlot> times) {
     frames.replace(std::move(entries), times);
+}
+
+void MainWindow::replaceFrameset(std::vector<std::string> entries,
+                                 std::span<const TimeSlot> times) {
+    takeFrames(std::move(entries), times);
+    showFirstFrame();
+}
+
+void MainWindow::showFirstFrame() {
+    // The cells are not written back into the name field meanwhile, and the
+    // fields take the frame's name and time while no frame is current yet,
+    // so select finds them shown and rewrites nothing: every entry and time
+    // stays as the frameset holds it.
+    const int active = std::exchange(editorFocused, 0);
+    const bool any = frameCount() > 0;
+    const std::string name = any ? frames.name(0) : "";
+    txtNamestring.set(name);
+    txttime.set(any ? timeText(frames.time(0)) : "");
+    ShowNameInCells(name);
+    cursorCell = 0;
+    if (any)
+        makeFrameCurrent(0);
+    editorFocused = active;
 }
 
 void MainWindow::userClicksFrame(int index, ClickKind kind) {
@@ -60,9 +89,9 @@ void MainWindow::userMovesInList(int row, bool shift, bool ctrl) {
 }
 
 void MainWindow::cmdAddframe_Click() {
-    const UserAction action(*this, "Add frame");
-    if (loopPlaying())
+    if (!enabled("cmdAddframe"))
         return;
+    const UserAction action(*this, "Add frame");
     if (frames.full()) {
         dialogs().message(kListFullMessage);
         return;
@@ -75,9 +104,9 @@ void MainWindow::cmdAddframe_Click() {
 
 void MainWindow::cmdcopy_Click() {
     const int current = frames.current();
-    const UserAction action(*this, stepName("Copy", current));
-    if (current < 0 || loopPlaying())
+    if (current < 0 || !enabled("cmdcopy"))
         return;
+    const UserAction action(*this, stepName("Copy", current));
     if (frames.full()) {
         dialogs().message(kListFullMessage);
         return;
@@ -89,9 +118,9 @@ void MainWindow::cmdcopy_Click() {
 
 void MainWindow::Command1_Click() {
     const int k = frames.current();
-    const UserAction action(*this, stepName("Delete", k));
-    if (k < 0)
+    if (k < 0 || !enabled("Command1"))
         return;
+    const UserAction action(*this, stepName("Delete", k));
     int target = std::abs(k - 1);
     frames.remove(k);
     RenumberFrames();
@@ -109,16 +138,40 @@ void MainWindow::Command1_Click() {
 }
 
 void MainWindow::mnuclearlist_Click() {
+    if (!enabled("mnuclearlist"))
+        return;
     const UserAction action(*this, "Clear List");
     if (unsavedChangesSettled(AfterSave::Clear))
         clearList();
 }
 
-void MainWindow::clearList() {
-    frames.clear();
+void MainWindow::mnufilenew_Click() {
+    if (!enabled("mnufilenew"))
+        return;
+    const UserAction action(*this, "New");
+    if (unsavedChangesSettled(AfterSave::New))
+        clearList();
 }
 
+// A cleared list is a new, untitled frameset, so that no save or export
+// can put an empty list over the work it held.
+void MainWindow::clearList() {
+    frames.clear();
+    becomeUntitled();
+    showFirstFrame();
+    statusNote.clear();
+}
+
+// The field holds only what a frameset file can keep as a time, or the
+// start of it while it is typed.
 void MainWindow::userEditsTime(const std::string& text) {
+    if (!enabled("txttime"))
+        return;
+    if (!isTimeText(text)) {
+        statusNote = kTimeRefusedNote;
+        return;
+    }
+    statusNote.clear();
     const UserAction action(*this, "Time change", StepKind::Edit, "txttime");
     txttime.set(text);
 }
@@ -145,7 +198,8 @@ void MainWindow::userDragsOver(int index) {
 }
 
 void MainWindow::lstframes_MouseDown(int button) {
-    if (button == kLeftButton && dragFrom == -1) {
+    // While the preview loops no drag starts: it would move a frame.
+    if (button == kLeftButton && dragFrom == -1 && !loopPlaying()) {
         dragFrom = frames.current();
         dragStart_ = snapshot();
     }
@@ -155,8 +209,8 @@ void MainWindow::lstframes_MouseUp(int button) {
     if (button != kLeftButton || dragFrom == -1)
         return;
     // Frames deleted while the button was held can leave the origin past the
-    // list's end: then nothing moves.
-    const int d = dragFrom < frameCount() ? frames.current() : -1;
+    // list's end, and a preview may have begun to loop: then nothing moves.
+    const int d = dragFrom < frameCount() && !loopPlaying() ? frames.current() : -1;
     const bool moved = d >= 0 && d != dragFrom;
     // A press and release in place is a click: a step only when selecting
     // the frame rewrote its entry.
@@ -187,6 +241,7 @@ void MainWindow::cmdplay_Click() {
     setTimerInterval(tmrplay, displayMilliseconds(frames.time(0)));
     makeFrameCurrent(0);
     editorFocused = 0;
+    leaveGreyedControl();
 }
 
 void MainWindow::tmrplay_Timer() {
@@ -222,6 +277,7 @@ void MainWindow::lstframes_KeyPress(int code) {
 
 void MainWindow::mnuloop_Click() {
     loopPreview = !loopPreview;
+    leaveGreyedControl();
 }
 
 }  // namespace gly

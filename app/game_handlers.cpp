@@ -9,14 +9,14 @@ void MainWindow::mnugame_Click(GameId chosen) {
     if (chosen == game)
         return;
     game = chosen;
-    if (const Done saved = saveGameChoice(ports().workingFolder, game); !saved) {
+    if (const Done saved = saveGameChoice(settingsPlace_, game); !saved) {
         dialogs().message(saved.reason() + " Glyphane will check names for " + gameProfile().title +
                           " for this run only.");
     }
 }
 
 void MainWindow::LoadGameChoice() {
-    const auto chosen = readGameChoice(ports().workingFolder);
+    const auto chosen = readGameChoice(settingsPlace_.folder);
     if (!chosen)
         return;
     if (!*chosen) {

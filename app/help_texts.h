@@ -24,6 +24,7 @@ inline const std::string kAboutTitle = "About Glyphane";
 inline const std::string kAbout =
     "Glyphane v0.23b\r\r"
     "Designs animated player names for Return to Castle Wolfenstein and exports them "
-    "as a console script.";
+    "as a console script.\r\r"
+    "Released under the MIT licence; see LICENSE.";
 
 }  // namespace gly

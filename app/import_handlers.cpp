@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/user_action.h"
+#include "files/platform.h"
 #include "files/script_import.h"
 #include "frames/frame_entry.h"
 
@@ -20,15 +21,20 @@ std::string refusal(const std::filesystem::path& file, const ImportedScript& scr
         text = "The script " + fileNameOf(file) + " sets " + std::to_string(script.names.size()) +
                " names; the frame list holds at most " + std::to_string(kMaxFrames) + ".";
     }
-    const std::string unread = unreadLinesMessage(fileNameOf(file), script.unread);
-    return text + " Nothing was imported." + (unread.empty() ? "" : "\n\n" + unread);
+    const std::string notes = importNotes(fileNameOf(file), script);
+    return text + " Nothing was imported." + (notes.empty() ? "" : "\n\n" + notes);
 }
 
 }  // namespace
 
 void MainWindow::mnuimportscript_Click() {
-    if (auto file =
-            dialogs().fileToOpen(kImportTitle, ports().workingFolder / gameDir, kScriptPattern)) {
+    if (enabled("mnuimportscript") && unsavedChangesSettled(AfterSave::Import))
+        chooseScriptToImport();
+}
+
+void MainWindow::chooseScriptToImport() {
+    if (auto file = dialogs().fileToOpen(
+            kImportTitle, pathFrom(ports().workingFolder, pathOf(gameDir)), kScriptPattern)) {
         importScript(*file);
     }
 }
@@ -52,11 +58,10 @@ void MainWindow::importScript(const std::filesystem::path& file) {
     }
     // One undo step; the imported list is new, unsaved work.
     const UserAction action(*this, "Import Script");
-    takeFrames(std::move(entries), times);
-    framesetFile_.clear();
-    caption = titlePrefix + kUntitled;
-    if (!script.unread.empty())
-        dialogs().message(unreadLinesMessage(fileNameOf(file), script.unread));
+    replaceFrameset(std::move(entries), times);
+    becomeUntitled();
+    if (const std::string notes = importNotes(fileNameOf(file), script); !notes.empty())
+        dialogs().message(notes);
 }
 
 }  // namespace gly

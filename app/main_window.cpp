@@ -4,6 +4,7 @@
 
 #include "app/effect_table.h"
 #include "app/user_action.h"
+#include "name/game_name.h"
 
 namespace gly {
 namespace {
@@ -68,7 +69,7 @@ bool MainWindow::Form_Load() {
     CellsToNameText();
     frames.clear();
     LoadGameChoice();
-    recentFramesets = readRecentFramesets(ports().settingsFolder);
+    LoadRecentFramesets();
     return true;
 }
 
@@ -83,7 +84,7 @@ void MainWindow::userChoosesEffect(int index) {
 }
 
 void MainWindow::focusMovedTo(Control control) {
-    if (control == focus)
+    if (control == focus || !takesFocus(control))
         return;
     const Control old = focus;
     {
@@ -115,6 +116,14 @@ std::optional<std::string> MainWindow::checkedName() const {
     if (frames.current() < 0)
         return std::nullopt;
     return txtNamestring.get();
+}
+
+NameStatus MainWindow::nameStatus() const {
+    const std::optional<std::string> name = checkedName();
+    if (!name)
+        return {};
+    const GameNameCheck check = checkGameName(*name, gameProfile().names);
+    return {gameNameStatus(check), gameNameFindings(check)};
 }
 
 Cells MainWindowState::cells() const {

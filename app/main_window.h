@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "name/cell_layout.h"
@@ -20,6 +22,7 @@
 #include "app/ports.h"
 #include "app/window_state.h"
 #include "files/animation.h"
+#include "files/settings.h"
 
 namespace gly {
 
@@ -42,8 +45,20 @@ inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
 inline const std::string kAppTitle = "Glyphane";
 // The caption's end while the list comes from no frameset file.
 inline const std::string kUntitled = "Untitled";
+// The file panel's button, as it loads or saves.
+inline const std::string kOpenCaption = "Open";
+inline const std::string kSaveCaption = "Save";
 inline const std::string kMinimumMessage =
     "This value must remain at least 3 to prevent flood kicking.";
+
+// The status bar's words on the current frame's name: one line, which a
+// narrow bar may cut, and the findings in full (empty when the game shows
+// the name as it is), which the views offer beside it.
+struct NameStatus {
+    std::string line;
+    std::string findings;
+    bool operator==(const NameStatus&) const = default;
+};
 
 // What the core needs from the platform.
 struct Ports {
@@ -58,9 +73,13 @@ struct Ports {
     // offers none.
     AnimationPainter* painter = nullptr;
     AnimationEncoder* encoder = nullptr;
-    // The user's own settings folder, which keeps File > Recent Framesets;
-    // empty keeps no list between runs.
+    // The user's own settings folder, which keeps File > Recent Framesets,
+    // and gly.cfg when the working folder has none; empty keeps no list
+    // between runs.
     std::filesystem::path settingsFolder{};
+    // Started to open a frameset (as a file manager opens one): a new
+    // gly.cfg goes into the settings folder, never beside the frameset.
+    bool openingFrameset = false;
 };
 
 namespace testing {
@@ -106,6 +125,8 @@ class MainWindow : private MainWindowState {
     void cmdAddframe_Click();
     void cmdcopy_Click();
     void Command1_Click();  // delete
+    // Clear List: after "Save changes?", the list becomes a new, untitled
+    // frameset with nothing in the editor, the name and the time field.
     void mnuclearlist_Click();
     void txttime_Change();  // store time
     void txttime_LostFocus();
@@ -132,8 +153,11 @@ class MainWindow : private MainWindowState {
     void Disintegrate();
 
     // ---- Files -------------------------------------------------------------
+    // File > New: as Clear List.
+    void mnufilenew_Click();
     void mnufileload_Click();
     void mnufilesave_Click();
+    // Writes the script; an empty list is refused and the old script stays.
     void mnufileexport_Click();
     void mnuchangebind_Click();
     void cmdopen_Click();
@@ -178,8 +202,8 @@ class MainWindow : private MainWindowState {
     bool hasUnsavedChanges() const;
     // The caption, with " *" while there are unsaved changes.
     std::string windowCaption() const;
-    // The frameset's file, empty before the first save or load.
-    const std::filesystem::path& framesetFile() const { return framesetFile_; }
+    // The frameset's file, empty while the frameset is untitled.
+    std::filesystem::path framesetFile() const { return saved_ ? saved_->file : ""; }
     // Saves straight to the frameset's file; without one, as mnufilesave_Click.
     void mnufilesavedirect_Click();
     // The user quits (File, Exit, or closing the window): asks to save
@@ -191,17 +215,29 @@ class MainWindow : private MainWindowState {
     // Switches the list between game colours and the raw entry texts.
     void mnushowcodes_Click();
     // Switches the looping preview: playback starts again after the last
-    // frame until Play is pressed again or Escape. While it loops, Add,
-    // Copy and Apply insert nothing.
+    // frame until Play is pressed again or Escape. While it loops, nothing
+    // changes the frame list (see enabled()).
     void mnuloop_Click();
     bool loopPlaying() const;
 
+    // ---- Greyed controls -------------------------------------------------------
+    // Whether the control or menu entry of this name (as the views name them,
+    // "cmdAddframe", "mnuundo", an array's "picolor") takes the user's input.
+    // While the preview loops, every one that would change the frame list is
+    // greyed, and its handler refuses. A greyed control takes no keyboard
+    // focus.
+    bool enabled(std::string_view control) const;
+    // The names of the controls and menu entries that the views grey as
+    // enabled() says.
+    static std::vector<std::string_view> greyableControls();
+
     // ---- Import of a name script ---------------------------------------------
-    // "Import Script...": asks for a script file in the game folder, then
-    // imports it.
+    // "Import Script...": asks to save unsaved changes, as Load Frameset
+    // does, then for a script file in the game folder, and imports it.
     void mnuimportscript_Click();
     // Replaces the frame list by the names the script sets, each with the
-    // waits after it as its time, none current, as loading a frameset does.
+    // waits after it as its time, the first current, as loading a frameset
+    // does; the imported list is untitled.
     // Lines left out are listed in one message. A script that cannot be read,
     // sets no name or more names than the list holds changes nothing.
     void importScript(const std::filesystem::path& file);
@@ -253,9 +289,9 @@ class MainWindow : private MainWindowState {
     void mnuabout_Click();
 
     // ---- What the view forwards ---------------------------------------------
-    // The keyboard focus moved to `control` (ignored when it already has it).
-    // Runs the lost-focus handler of the control that had it, then the
-    // got-focus handler of the new one.
+    // The keyboard focus moved to `control` (ignored when it already has it,
+    // or when the control is greyed: the view puts the focus back). Runs the lost-focus handler of
+    // the control that had it, then the got-focus handler of the new one.
     void focusMovedTo(Control control);
     void userEditsName(const std::string& text);
     void userEditsTime(const std::string& text);
@@ -278,6 +314,9 @@ class MainWindow : private MainWindowState {
     // The name the in-game check is shown for: the name field's text while
     // a frame is current, else nothing.
     std::optional<std::string> checkedName() const;
+    // What the status bar shows on the current frame's name under the
+    // chosen game's rules; empty while no frame is current.
+    NameStatus nameStatus() const;
     using MainWindowState::cells;
     using MainWindowState::frameCount;
 
@@ -285,9 +324,12 @@ class MainWindow : private MainWindowState {
     // The program makes frame `index` current: it becomes the only selected
     // frame and select runs, even when it already was current.
     void makeFrameCurrent(int index);
-    // Replaces the frame list by these frames, none current, as loading a
-    // frameset does; the time slots from 0 take `times`.
+    // Replaces the frame list by these frames, none current; the time slots
+    // from 0 take `times`.
     void takeFrames(std::vector<std::string> entries, std::span<const TimeSlot> times);
+    // Replaces the frame list by a whole frameset's frames, as a load or an
+    // import does: the first frame becomes current and shows.
+    void replaceFrameset(std::vector<std::string> entries, std::span<const TimeSlot> times);
     // Cells to name text, stored in the name field (its change runs nested).
     void CellsToNameText();
     // Shows the text in the cells; each cell that changes runs its change
@@ -308,23 +350,38 @@ class MainWindow : private MainWindowState {
     friend struct testing::WindowArrangement;
     class UserAction;
     enum class StepKind { Edit, Select };
-    enum class AfterSave { Nothing, Load, OpenRecent, Clear, Quit };
+    enum class AfterSave { Nothing, Load, OpenRecent, Clear, New, Import, Quit };
 
     void restore(const EditorSnapshot& state);
-    void recordStep(const std::string& name, const EditorSnapshot& before, StepKind kind,
+    void recordStep(const std::string& name, EditorSnapshot before, StepKind kind,
                     const std::string& run);
+    // The running user action's step starts anew from here: unsaved work
+    // was just saved, and undoing what follows goes back to the saved work.
+    void restartStep();
     // Whether unsaved changes may go before `then`: asks when there are any.
     // Saving through the file panel leaves `then` to run after the save.
     bool unsavedChangesSettled(AfterSave then);
     void continueAfterSave(AfterSave then);
     bool saveToFile(const std::filesystem::path& file);
     void markSaved(const std::filesystem::path& file);
+    // The frameset has no file: the caption says "Untitled".
+    void becomeUntitled();
     std::string framesetName() const;
+    FramesetFile framesetFileNow() const { return {saved_, caption}; }
     void clearList();
+    // The first frame becomes current and shows in the editor, the name and
+    // the time field; with no frame they empty. Nothing is written back
+    // into the frames meanwhile.
+    void showFirstFrame();
+    void chooseScriptToImport();
     static std::string stepName(const std::string& action, int frame);
 
     void frameStep();
     void stopPlayback();
+    bool takesFocus(Control control) const;
+    // The keyboard focus leaves a control that is greyed for Play, which
+    // stops the looping preview that greys it.
+    void leaveGreyedControl();
     // The file panel's lists: each raises its change only on a real change.
     void setDrive1(int index);
     void setDir1(const std::string& folder);
@@ -340,17 +397,23 @@ class MainWindow : private MainWindowState {
     void openRecentFrameset();
     // Puts the frameset's file first in Recent Framesets and keeps the list.
     void rememberFrameset(const std::filesystem::path& file);
+    // Start-up reads the list kept in the settings folder.
+    void LoadRecentFramesets();
 
     Ports ports_;
+    SettingsPlace settingsPlace_;  // where this run's gly.cfg and glygame.cfg are kept
     EditHistory history_;
     int actionDepth_ = 0;
-    std::optional<EditorSnapshot> dragStart_;  // from a left press until its release
-    std::filesystem::path framesetFile_;
-    std::vector<std::string> savedEntries_;
-    std::vector<TimeSlot> savedTimes_;  // slots 0 to N, as a save writes them
+    UserAction* outermostAction_ = nullptr;
+    std::optional<EditorSnapshot> dragStart_;     // from a left press until its release
+    std::shared_ptr<const SavedFrameset> saved_;  // none while the frameset is untitled
     AfterSave afterSave_ = AfterSave::Nothing;
     Control focusBeforePanel_ = Control::lstframes;  // gets the focus back as the panel closes
     std::filesystem::path recentToOpen_;  // the recent frameset opened once unsaved work is settled
+    // Why the recent list's file could not be read at start-up; that file is
+    // never overwritten, and the user is told once.
+    std::optional<std::string> unreadRecentList_;
+    bool unreadRecentListTold_ = false;
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;

@@ -10,14 +10,33 @@
 namespace gly {
 namespace fs = std::filesystem;
 
+namespace {
+
+const std::string kUnreadListKept =
+    " It holds the list of recent framesets, so Glyphane leaves it as it is: the framesets of "
+    "this run will not be offered in the next.";
+
+}  // namespace
+
+void MainWindow::LoadRecentFramesets() {
+    RecentList list = readRecentList(ports().settingsFolder);
+    recentFramesets = std::move(list.framesets);
+    unreadRecentList_ = std::move(list.unreadable);
+}
+
 void MainWindow::rememberFrameset(const fs::path& file) {
-    std::error_code ec;
-    const fs::path full = fs::absolute(file, ec).lexically_normal();
-    recentFramesets = withRecentFrameset(std::move(recentFramesets), ec ? file : full);
+    recentFramesets = withRecentFrameset(std::move(recentFramesets), fullPathOf(file));
+    if (ports().settingsFolder.empty())
+        return;
+    if (unreadRecentList_) {
+        if (!unreadRecentListTold_)
+            dialogs().message(*unreadRecentList_ + kUnreadListKept);
+        unreadRecentListTold_ = true;
+        return;
+    }
     // A list that cannot be kept still serves this run; it is no reason to
     // interrupt a save or load that went well.
-    if (!ports().settingsFolder.empty())
-        static_cast<void>(saveRecentFramesets(ports().settingsFolder, recentFramesets));
+    static_cast<void>(saveRecentFramesets(ports().settingsFolder, recentFramesets));
 }
 
 std::string MainWindow::recentFramesetCaption(int index) const {
@@ -30,7 +49,7 @@ bool MainWindow::recentFramesetExists(int index) const {
 }
 
 void MainWindow::mnurecent_Click(int index) {
-    if (index < 0 || index >= static_cast<int>(recentFramesets.size()))
+    if (!enabled("mnurecent") || index < 0 || index >= static_cast<int>(recentFramesets.size()))
         return;
     recentToOpen_ = recentFramesets[index];
     if (unsavedChangesSettled(AfterSave::OpenRecent))

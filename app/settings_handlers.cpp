@@ -13,23 +13,28 @@ namespace fs = std::filesystem;
 
 const std::string kSearchAgain = " Glyphane will look for Return to Castle Wolfenstein again.";
 
-// The game folder the settings file names; nullopt when there is no file or
-// it cannot be used, in which case the user is told why.
-std::optional<std::string> savedGameDir(const fs::path& workingFolder, Dialogs& dialogs) {
-    const auto saved = readSettings(workingFolder);
+// The game folder the settings file in `folder` names; nullopt when there is
+// no file or it cannot be used, in which case the user is told why.
+std::optional<std::string> savedGameDir(const fs::path& folder, const Ports& ports) {
+    const auto saved = readSettings(folder);
     if (!saved)
         return std::nullopt;
     if (!*saved) {
-        dialogs.message(saved->reason() + kSearchAgain);
+        ports.dialogs.message(saved->reason() + kSearchAgain);
         return std::nullopt;
     }
     if ((*saved)->empty()) {
-        dialogs.message("The settings file " + (workingFolder / kSettingsFileName).string() +
-                        " names no game folder, so scripts will be exported to the working "
-                        "folder " +
-                        workingFolder.string() + ".");
+        ports.dialogs.message("The settings file " + (folder / kSettingsFileName).string() +
+                              " names no game folder, so scripts will be exported to the "
+                              "working folder " +
+                              ports.workingFolder.string() + ".");
     }
     return **saved;
+}
+
+// Told when the game folder cannot be kept in gly.cfg.
+std::string forThisRunOnly(const Done& saved, const std::string& gameDir) {
+    return saved.reason() + " Glyphane will use the game folder " + gameDir + " for this run only.";
 }
 
 // Asks for the drive and searches it, asking again while the answer gives no
@@ -55,7 +60,9 @@ std::optional<fs::path> searchForGame(const Ports& ports) {
 }  // namespace
 
 void MainWindow::LoadSettings() {
-    if (auto saved = savedGameDir(ports().workingFolder, dialogs())) {
+    settingsPlace_ =
+        settingsPlaceOf(ports().workingFolder, ports().settingsFolder, ports().openingFrameset);
+    if (auto saved = savedGameDir(settingsPlace_.folder, ports())) {
         gameDir = *saved;
         return;
     }
@@ -67,10 +74,8 @@ void MainWindow::LoadSettings() {
         return;
     }
     gameDir = folderOf(found->string());
-    if (const Done saved = saveSettings(ports().workingFolder, gameDir); !saved) {
-        dialogs().message(saved.reason() + " Glyphane will use the game folder " + gameDir +
-                          " for this run only.");
-    }
+    if (const Done saved = saveSettings(settingsPlace_, gameDir); !saved)
+        dialogs().message(forThisRunOnly(saved, gameDir));
 }
 
 void MainWindow::mnugamefolder_Click() {
@@ -78,6 +83,10 @@ void MainWindow::mnugamefolder_Click() {
         dialogs().folderToUse("Game Folder (in use: " + gameDir + ")", pathOf(gameDir));
     if (!chosen)
         return;
+    if (const auto why = unkeepableReason(textOf(*chosen))) {
+        dialogs().message(*why + " The game folder stays " + gameDir + ".");
+        return;
+    }
     const auto folder = gameFolderAt(*chosen);
     if (!folder) {
         dialogs().message(textOf(*chosen) + " holds no " + kGameFileName +
@@ -86,15 +95,12 @@ void MainWindow::mnugamefolder_Click() {
                           gameDir + ".");
         return;
     }
-    std::error_code ec;
-    const std::string chosenDir =
-        withTrailingSeparator(textOf(fs::absolute(*folder, ec).lexically_normal()));
+    const std::string chosenDir = withTrailingSeparator(textOf(fullPathOf(*folder)));
     if (chosenDir == gameDir)
         return;
     gameDir = chosenDir;
-    if (const Done saved = saveSettings(ports().workingFolder, gameDir); !saved) {
-        dialogs().message(saved.reason() + " Glyphane will use the game folder " + gameDir +
-                          " for this run only.");
+    if (const Done saved = saveSettings(settingsPlace_, gameDir); !saved) {
+        dialogs().message(forThisRunOnly(saved, gameDir));
         return;
     }
     statusNote = "Scripts will be exported to " + gameDir;

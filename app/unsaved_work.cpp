@@ -20,18 +20,22 @@ std::span<const TimeSlot> savedSlots(const FrameList& frames) {
 }  // namespace
 
 void MainWindow::markSaved(const std::filesystem::path& file) {
-    framesetFile_ = file;
-    savedEntries_ = frames.entries();
     const auto slots = savedSlots(frames);
-    savedTimes_.assign(slots.begin(), slots.end());
+    saved_ = std::make_shared<const SavedFrameset>(
+        SavedFrameset{file, frames.entries(), {slots.begin(), slots.end()}});
 }
 
-// A list never saved holds unsaved work while it has frames.
+void MainWindow::becomeUntitled() {
+    saved_.reset();
+    caption = titlePrefix + kUntitled;
+}
+
+// An untitled list holds unsaved work while it has frames.
 bool MainWindow::hasUnsavedChanges() const {
-    if (framesetFile_.empty())
+    if (!saved_)
         return frameCount() > 0;
-    return frames.entries() != savedEntries_ ||
-           !std::ranges::equal(savedSlots(frames), savedTimes_);
+    return frames.entries() != saved_->entries ||
+           !std::ranges::equal(savedSlots(frames), saved_->times);
 }
 
 std::string MainWindow::windowCaption() const {
@@ -39,7 +43,7 @@ std::string MainWindow::windowCaption() const {
 }
 
 std::string MainWindow::framesetName() const {
-    return framesetFile_.empty() ? kUntitled : framesetFile_.filename().string();
+    return saved_ ? saved_->file.filename().string() : kUntitled;
 }
 
 bool MainWindow::saveToFile(const std::filesystem::path& file) {
@@ -63,14 +67,19 @@ bool MainWindow::unsavedChangesSettled(AfterSave then) {
         case SaveChoice::Save:
             break;
     }
-    if (!framesetFile_.empty())
-        return saveToFile(framesetFile_);
+    if (saved_) {
+        if (!saveToFile(framesetFile()))
+            return false;
+        restartStep();
+        return true;
+    }
     mnufilesave_Click();
     afterSave_ = then;
     return false;
 }
 
 void MainWindow::continueAfterSave(AfterSave then) {
+    restartStep();
     switch (then) {
         case AfterSave::Load:
             mnufileload_Click();
@@ -79,7 +88,11 @@ void MainWindow::continueAfterSave(AfterSave then) {
             openRecentFrameset();
             break;
         case AfterSave::Clear:
+        case AfterSave::New:
             clearList();
+            break;
+        case AfterSave::Import:
+            chooseScriptToImport();
             break;
         case AfterSave::Quit:
             programEnded = true;
@@ -90,10 +103,10 @@ void MainWindow::continueAfterSave(AfterSave then) {
 }
 
 void MainWindow::mnufilesavedirect_Click() {
-    if (framesetFile_.empty())
-        mnufilesave_Click();
+    if (saved_)
+        saveToFile(framesetFile());
     else
-        saveToFile(framesetFile_);
+        mnufilesave_Click();
 }
 
 void MainWindow::mnuexit_Click() {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "assets/bare_pixels.h"
+#include "app/ui/bare_pixels.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

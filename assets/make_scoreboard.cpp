@@ -1,7 +1,7 @@
 // Draws the scoreboard picture shown behind the character cells: the top of
 // the game's scoreboard with a team line, the column heads and an empty
 // player row where the cells sit. Writes its bare pixels to the given path
-// (see bare_pixels.h).
+// (see app/ui/bare_pixels.h).
 
 #include <QFont>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "assets/bare_pixels.h"
+#include "app/ui/bare_pixels.h"
 
 namespace {
 

@@ -5,7 +5,11 @@
 #
 # Called from the folder's own CMakeLists.txt. The build checks every
 # include of every layer folder against that rule before compiling
-# (glyphane_check_layers below), so a forbidden edge stops the build.
+# (glyphane_check_layers below), so a forbidden edge stops the build. The
+# same check keeps the view folders apart: ui/ and win32/ sit above the core
+# and never include each other.
+
+include(${CMAKE_CURRENT_LIST_DIR}/layer_sources.cmake)
 
 function(glyphane_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "SOURCES;USES")
@@ -29,18 +33,17 @@ function(glyphane_layer target)
   set_property(GLOBAL APPEND PROPERTY GLYPHANE_CORE_SOURCES ${LAYER_SOURCES})
 endfunction()
 
-# Adds the include check that every layer target waits for. It runs again
-# whenever a file in a layer folder changes.
+# Adds the include check that every layer target waits for, and its test. It
+# runs again whenever a file that it reads changes (cmake/layer_sources.cmake).
 function(glyphane_check_layers)
   get_property(rules GLOBAL PROPERTY GLYPHANE_LAYER_RULES)
   get_property(targets GLOBAL PROPERTY GLYPHANE_LAYER_TARGETS)
-  set(watched)
+  set(folders)
   foreach(rule ${rules})
     string(REGEX REPLACE "=.*" "" folder "${rule}")
-    file(GLOB folder_files CONFIGURE_DEPENDS
-      ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND watched ${folder_files})
+    list(APPEND folders ${folder})
   endforeach()
+  glyphane_checked_sources(${PROJECT_SOURCE_DIR} "${folders}" watched CONFIGURE_DEPENDS)
   string(JOIN ";" rules_text ${rules})
   set(stamp ${PROJECT_BINARY_DIR}/layers_checked.stamp)
   add_custom_command(
@@ -49,10 +52,21 @@ function(glyphane_check_layers)
             -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${watched} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
-    COMMENT "Checking the includes between the core's layers"
+            ${PROJECT_SOURCE_DIR}/cmake/layer_sources.cmake
+    COMMENT "Checking the includes between the core's layers and its views"
     VERBATIM)
   add_custom_target(glyphane_layer_check DEPENDS ${stamp})
   foreach(target ${targets})
     add_dependencies(${target} glyphane_layer_check)
   endforeach()
+
+  # Each kind of wrong include, planted in a copy of the tree, must be
+  # refused. The check reads the sources on the building machine whatever
+  # the target, so its test runs once, in the native build.
+  if(GLYPHANE_TESTS AND NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME layers.check_refuses_wrong_includes
+      COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} "-DRULES=${rules_text}"
+              -DSCRATCH=${PROJECT_BINARY_DIR}/layer_check_cases
+              -P ${PROJECT_SOURCE_DIR}/tests/layers/check_layers_test.cmake)
+  endif()
 endfunction()

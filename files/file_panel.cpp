@@ -121,6 +121,25 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
+fs::path typedFilePath(const std::string& folder, const std::string& typed,
+                       [[maybe_unused]] const std::string& homeFolder) {
+    std::string name = typed;
+#ifndef _WIN32
+    if (!homeFolder.empty() && (name == "~" || name.starts_with("~/")))
+        name = homeFolder + name.substr(1);
+#endif
+    return pathFrom(pathOf(folder), pathOf(name));
+}
+
+std::string systemHomeFolder() {
+#ifdef _WIN32
+    return {};
+#else
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+#endif
+}
+
 std::vector<std::string> userDriveRoots(const std::vector<std::string>& mountPoints,
                                         const std::string& homeFolder) {
     std::vector<std::string> roots{"/"};
@@ -155,8 +174,7 @@ std::vector<std::string> systemDriveRoots() {
     }
     return roots;
 #else
-    const char* home = std::getenv("HOME");
-    return userDriveRoots(systemMountPoints(), home ? home : "");
+    return userDriveRoots(systemMountPoints(), systemHomeFolder());
 #endif
 }
 

@@ -3,6 +3,7 @@
 // text boxes. The lists read the file system here; how they follow one
 // another (the change handlers) is the main window's.
 
+#include <filesystem>
 #include <optional>
 
 #include "files/outcome.h"
@@ -35,6 +36,15 @@ constexpr int kFolderIndent = 3;
 
 // Whether `name` matches a file pattern of "*" and "?", letter case ignored.
 bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The file that a name typed into the file name box stands for: a full
+// path as it is ("/tmp/x.gly", "C:\x.gly", and where names start at a home
+// folder, "~/x.gly" below `homeFolder`), any other name read from `folder`.
+std::filesystem::path typedFilePath(const std::string& folder, const std::string& typed,
+                                    const std::string& homeFolder);
+
+// The user's home folder, where "~" leads; empty on systems without one.
+std::string systemHomeFolder();
 
 // The drives a user would pick from a system's mount points: the root, the
 // file system holding the home folder, and removable media under /media,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/platform.h"
 #include "files/text_file.h"
 #include "name/number_text.h"
 
@@ -44,7 +45,11 @@ std::string notFramesetFault(const std::vector<std::string>& lines) {
     return "does not begin with the line \"" + kFramesetMagic + "\"";
 }
 
+const std::string kUnkeptEnd = ", which a frameset file cannot keep";
+
 // Why an entry text cannot be kept in a frameset file; nullopt when it can.
+// Saving and loading both refuse such an entry, so that every frameset the
+// program holds can be saved.
 std::optional<std::string> unkeptEntryFault(const std::string& entry) {
     if (entry.find('\n') != std::string::npos)
         return "holds a line break";
@@ -72,8 +77,11 @@ class FramesetReader {
             const auto time = timeAt(entryLine + 1);
             if (!time)
                 return refused(timeFault(entryLine + 1));
-            if (i < *count)
+            if (i < *count) {
+                if (const auto fault = unkeptEntryFault(lines_[entryLine]))
+                    return refused(entryFault(entryLine, i, *fault));
                 frameset.entries.push_back(lines_[entryLine]);
+            }
             if (i < kMaxFrames)
                 frameset.times.push_back(*time);
         }
@@ -109,6 +117,10 @@ class FramesetReader {
         return "its frame count calls for " + std::to_string(needed) +
                " lines, but it ends at line " + std::to_string(lines_.size());
     }
+    static std::string entryFault(size_t index, int frame, const std::string& fault) {
+        return "line " + lineNumber(index) + ", frame " + std::to_string(frame + 1) + ", " + fault +
+               kUnkeptEnd;
+    }
     std::string timeFault(size_t index) const {
         return "line " + lineNumber(index) + " holds \"" + lines_[index] +
                "\" where a time belongs";
@@ -138,11 +150,17 @@ Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::stri
                   std::span<const TimeSlot> times) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (const auto fault = unkeptEntryFault(entries[i])) {
-            return Failure{"Frame " + std::to_string(i + 1) + " " + *fault +
-                           ", which a frameset file cannot keep. Nothing was saved."};
+            return Failure{"Frame " + std::to_string(i + 1) + " " + *fault + kUnkeptEnd +
+                           ". Nothing was saved."};
         }
     }
     return writeLines(path, framesetLines(entries, times));
+}
+
+std::optional<std::string> framesetPathFault(const std::filesystem::path& path) {
+    if (textOf(path).find_first_of("\r\n") == std::string::npos)
+        return std::nullopt;
+    return "Glyphane takes no line break in a frameset's file name or folder.";
 }
 
 Outcome<Frameset> LoadFrameset(const std::filesystem::path& path) {

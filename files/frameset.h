@@ -19,7 +19,7 @@ namespace gly {
 
 inline const std::string kFramesetMagic = "GLY-Frameset file";
 inline const std::string kFramesetExtension = ".gly";
-inline const std::string kNotFramesetMessage = "This file is not a Glyphane file..";
+inline const std::string kNotFramesetMessage = "This file is not a Glyphane file.";
 
 struct Frameset {
     std::vector<std::string> entries;
@@ -39,9 +39,15 @@ std::vector<std::string> framesetLines(const std::vector<std::string>& entries,
 Done SaveFrameset(const std::filesystem::path& path, const std::vector<std::string>& entries,
                   std::span<const TimeSlot> times);
 
-// Reads and checks the whole file. A refusal names the file and the line at
-// fault; when the first line is not the magic text it is "This file is not a
-// Glyphane file.." with a second line naming the file and what is wrong.
+// Why a frameset cannot be saved or loaded under this path: a line break in
+// its file name or folder, which would break the one-line places a path is
+// shown in and kept in. Nothing when it can.
+std::optional<std::string> framesetPathFault(const std::filesystem::path& path);
+
+// Reads and checks the whole file. An entry that SaveFrameset would refuse
+// is refused here too. A refusal names the file and the line at fault; when
+// the first line is not the magic text it is "This file is not a Glyphane
+// file." with a second line naming the file and what is wrong.
 Outcome<Frameset> LoadFrameset(const std::filesystem::path& path);
 
 }  // namespace gly

@@ -1,7 +1,10 @@
 #pragma once
 // What differs between the systems the program is built for.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +38,70 @@ inline std::string textOf(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// Whether a path begins with two separators. On Windows such a path is a
+// network share ("\\server\share\x") or a device or long path
+// ("\\.\pipe\x", "\\?\C:\x"), which the standard library here takes for a
+// path from the drive's root of the folder it is joined to.
+inline bool beginsWithTwoSeparators([[maybe_unused]] const std::filesystem::path& path) {
+#ifdef _WIN32
+    const std::wstring& text = path.native();
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    return text.size() >= 2 && separator(text[0]) && separator(text[1]);
+#else
+    return false;
+#endif
+}
+
+// `path` read from `folder`: a full path as it is, any other below `folder`.
+inline std::filesystem::path pathFrom(const std::filesystem::path& folder,
+                                      const std::filesystem::path& path) {
+    if (beginsWithTwoSeparators(path) || path.is_absolute())
+        return path;
+    return folder / path;
+}
+
+// The full path of `path` as the user is shown it and the recent list keeps
+// it: from the working folder, "." and ".." resolved; a path that begins
+// with two separators as given.
+inline std::filesystem::path fullPathOf(const std::filesystem::path& path) {
+    if (beginsWithTwoSeparators(path))
+        return path;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.lexically_normal();
+}
+
 // A folder's text ending with the separator, as file names are joined to it.
 inline std::string withTrailingSeparator(std::string folder) {
     if (folder.empty() || folder.back() != kPathSeparator)
         folder += kPathSeparator;
     return folder;
+}
+
+// The device name that a file name stands for on Windows, as the name
+// writes it ("con" for "con.gly"): CON, PRN, AUX, NUL, COM0 to COM9 and LPT0
+// to LPT9 (also with a superscript digit 1, 2 or 3), CONIN$ and CONOUT$,
+// letter case ignored, with any extension and blanks before it. Nothing
+// for any other name.
+inline std::optional<std::string> reservedDeviceName(std::string_view fileName) {
+    std::string_view base = fileName.substr(0, fileName.find('.'));
+    base = base.substr(0, base.find_last_not_of(' ') + 1);
+    std::string upper(base);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    });
+    constexpr std::array<std::string_view, 6> kWholeNames = {"CON", "PRN",    "AUX",
+                                                             "NUL", "CONIN$", "CONOUT$"};
+    const bool whole =
+        std::find(kWholeNames.begin(), kWholeNames.end(), upper) != kWholeNames.end();
+    // COM and LPT end in a digit or in ¹, ² or ³ (UTF-8 C2 B9, C2 B2, C2 B3).
+    const std::string_view port = std::string_view(upper).substr(std::min<size_t>(3, upper.size()));
+    const bool portName = (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+                          ((port.size() == 1 && port[0] >= '0' && port[0] <= '9') ||
+                           port == "\xC2\xB9" || port == "\xC2\xB2" || port == "\xC2\xB3");
+    if (!whole && !portName)
+        return std::nullopt;
+    return std::string(base);
 }
 
 #ifdef _WIN32

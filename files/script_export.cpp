@@ -67,7 +67,7 @@ std::vector<std::string> BuildScript(const std::vector<std::string>& entries,
 
 std::string exportMessage(int frameCount, const std::string& bindKey) {
     return signedNumberText(frameCount) +
-           " frames sucessfully exported.\r\r    Bind key = " + bindKey +
+           " frames successfully exported.\r\r    Bind key = " + bindKey +
            "\r    Filename = " + kScriptFileName;
 }
 

@@ -17,26 +17,32 @@ namespace gly {
 inline const std::string kImportTitle = "Import Script...";
 inline const std::string kScriptPattern = "*.cfg";
 
-// A line of the script, numbered from 1, without its line end.
-struct ScriptLine {
-    int number = 0;
+// A command of the script as written, without the blanks around it, and
+// the number (from 1) of the line it starts on.
+struct ScriptCommand {
+    int line = 0;
     std::string text;
-    bool operator==(const ScriptLine&) const = default;
+    bool operator==(const ScriptCommand&) const = default;
 };
 
 struct ImportedScript {
     std::vector<std::string> names;  // in the order the script sets them
     std::vector<double> times;       // one per name: its waits added up
-    // Lines holding a command that is neither a name nor a wait of a name
-    // (a wait before the first name included), each line once.
-    std::vector<ScriptLine> unread;
+    // The commands that neither set a name nor wait after one (a wait
+    // before the first name included), in the script's order.
+    std::vector<ScriptCommand> leftOut;
+    // The line of the script's first null byte, 0 when it has none: the game
+    // runs an executed script only up to there, and the import reads no
+    // further either.
+    int nullByteLine = 0;
 };
 
 // Names are set by "set name", "seta name" or "name" (letter case ignored),
 // quoted or not; "wait N" adds N (1 without a number) to the last name's
 // time. Comments and blank lines run nothing. A bind that runs a script is
 // the script's own replay key and is passed over. Commands are cut, and
-// "set" joins its words, by the game's rules.
+// "set" joins its words, by the game's rules. The script ends at its first
+// null byte, as it does for the game.
 ImportedScript readNameScript(std::string_view text, const GameProfile& game);
 
 // The script file read and its names taken; a failure names the file and the
@@ -44,8 +50,9 @@ ImportedScript readNameScript(std::string_view text, const GameProfile& game);
 Outcome<ImportedScript> importNameScript(const std::filesystem::path& file,
                                          const GameProfile& game);
 
-// The message on lines left out, each with its number and text; empty when
-// there are none.
-std::string unreadLinesMessage(const std::string& fileName, const std::vector<ScriptLine>& unread);
+// What the import tells about the script besides its frames: the commands
+// left out, each with its line's number, and the rest of the file after a
+// null byte; empty when there is nothing to tell.
+std::string importNotes(const std::string& fileName, const ImportedScript& script);
 
 }  // namespace gly

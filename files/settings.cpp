@@ -96,8 +96,20 @@ bool listsExactName(const fs::path& folder, const std::string& name) {
     return false;
 }
 
+// What is said of a folder, or an answer naming one, whose path holds a line
+// break: gly.cfg keeps the folder as one line, which the break would split.
+std::string lineBreakLine(const std::string& named) {
+    return named + " holds a line break, which gly.cfg cannot keep.";
+}
+
+bool holdsLineBreak(const std::string& text) {
+    return text.find('\n') != std::string::npos;
+}
+
 // Why an answer gave no folder to search, as the user is told.
 std::string noFolderLine(const std::string& answer) {
+    if (holdsLineBreak(answer))
+        return lineBreakLine("\"" + answer + "\"");
 #ifdef _WIN32
     return "\"" + answer + "\" is not a drive letter.";
 #else
@@ -136,35 +148,68 @@ std::string folderOf(const std::string& file) {
 
 namespace {
 
-// The first line of the program's own file `name` in the working folder
-// (none for an empty file); nothing when no file has exactly that name.
-std::optional<Outcome<Lines>> readOwnFile(const fs::path& workingFolder, const std::string& name) {
-    if (!listsExactName(workingFolder, name))
+// The first line of the program's own file `name` in `folder` (none for an
+// empty file); nothing when no file has exactly that name.
+std::optional<Outcome<Lines>> readOwnFile(const fs::path& folder, const std::string& name) {
+    if (folder.empty() || !listsExactName(folder, name))
         return std::nullopt;
-    return readFirstLine(workingFolder / name);
+    return readFirstLine(folder / name);
+}
+
+// Writes the program's own file `name` with its one line, making the user's
+// settings folder first when it is not there yet.
+Done writeOwnFile(const SettingsPlace& place, const std::string& name, const std::string& line) {
+    if (place.folder.empty())
+        return Failure{"Glyphane has no settings folder to keep " + name + " in."};
+    if (place.isUserFolder) {
+        std::error_code error;
+        fs::create_directories(place.folder, error);
+        if (error) {
+            return Failure{"The settings folder " + textOf(place.folder) +
+                           " cannot be made: " + error.message() + "."};
+        }
+    }
+    return writeLines(place.folder / name, {line});
 }
 
 }  // namespace
 
-std::optional<Outcome<std::string>> readSettings(const fs::path& workingFolder) {
-    const auto read = readOwnFile(workingFolder, kSettingsFileName);
+SettingsPlace settingsPlaceOf(const fs::path& workingFolder, const fs::path& userFolder,
+                              bool openingFrameset) {
+    if (listsExactName(workingFolder, kSettingsFileName))
+        return {workingFolder, false};
+    const bool userFolderHasOne =
+        !userFolder.empty() && listsExactName(userFolder, kSettingsFileName);
+    if (userFolderHasOne || openingFrameset)
+        return {userFolder, true};
+    return {workingFolder, false};
+}
+
+std::optional<std::string> unkeepableReason(const std::string& gameDir) {
+    if (!holdsLineBreak(gameDir))
+        return std::nullopt;
+    return lineBreakLine("The folder " + gameDir);
+}
+
+std::optional<Outcome<std::string>> readSettings(const fs::path& folder) {
+    const auto read = readOwnFile(folder, kSettingsFileName);
     if (!read)
         return std::nullopt;
     if (!*read)
         return Failure{read->reason()};
-    if ((*read)->empty()) {
-        return Failure{"The settings file " + (workingFolder / kSettingsFileName).string() +
-                       " is empty."};
-    }
+    if ((*read)->empty())
+        return Failure{"The settings file " + (folder / kSettingsFileName).string() + " is empty."};
     return (*read)->front();
 }
 
-Done saveSettings(const fs::path& workingFolder, const std::string& gameDir) {
-    return writeLines(workingFolder / kSettingsFileName, {gameDir});
+Done saveSettings(const SettingsPlace& place, const std::string& gameDir) {
+    if (const auto why = unkeepableReason(gameDir))
+        return Failure{*why};
+    return writeOwnFile(place, kSettingsFileName, gameDir);
 }
 
-std::optional<Outcome<GameId>> readGameChoice(const fs::path& workingFolder) {
-    const auto read = readOwnFile(workingFolder, kGameChoiceFileName);
+std::optional<Outcome<GameId>> readGameChoice(const fs::path& folder) {
+    const auto read = readOwnFile(folder, kGameChoiceFileName);
     if (!read)
         return std::nullopt;
     if (!*read)
@@ -174,15 +219,17 @@ std::optional<Outcome<GameId>> readGameChoice(const fs::path& workingFolder) {
         if (game.key == key)
             return game.id;
     }
-    return Failure{"The file " + (workingFolder / kGameChoiceFileName).string() +
+    return Failure{"The file " + (folder / kGameChoiceFileName).string() +
                    " names no game Glyphane knows (\"" + key + "\")."};
 }
 
-Done saveGameChoice(const fs::path& workingFolder, GameId game) {
-    return writeLines(workingFolder / kGameChoiceFileName, {gameProfile(game).key});
+Done saveGameChoice(const SettingsPlace& place, GameId game) {
+    return writeOwnFile(place, kGameChoiceFileName, gameProfile(game).key);
 }
 
 std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path& workingFolder) {
+    if (holdsLineBreak(answer))
+        return std::nullopt;
     const std::optional<char> letter = driveLetterOf(answer);
 #ifdef _WIN32
     (void)workingFolder;

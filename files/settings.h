@@ -28,17 +28,39 @@ inline const std::string kGameMissingMessage =
 // On Windows it names the drive's root. Elsewhere it names the folder that
 // Wine maps the drive to ($WINEPREFIX/dosdevices/c:, the prefix ~/.wine by
 // default), and an answer holding "/" or beginning with "~" is taken as a
-// folder, relative ones below `workingFolder`.
+// folder, relative ones below `workingFolder`. An answer holding a line
+// break names none: gly.cfg could not keep the folder.
 std::optional<std::filesystem::path> searchRootFor(const std::string& answer,
                                                    const std::filesystem::path& workingFolder);
 
-// The first line of the settings file in `workingFolder`: nothing when there
-// is no file of exactly that name, a failure when it cannot be read or holds
-// no line.
-std::optional<Outcome<std::string>> readSettings(const std::filesystem::path& workingFolder);
+// The folder that keeps a run's settings files (gly.cfg and glygame.cfg):
+// the working folder, or the user's own settings folder, which is made when
+// it is first written to.
+struct SettingsPlace {
+    std::filesystem::path folder;
+    bool isUserFolder = false;
+};
 
-// Writes the game folder as the settings file's one line.
-Done saveSettings(const std::filesystem::path& workingFolder, const std::string& gameDir);
+// Where a run keeps its settings files: the working folder when it holds a
+// gly.cfg, else the user's settings folder when that holds one. With
+// neither, where a new gly.cfg goes: the working folder, or the user's
+// settings folder when the program was started to open a frameset (a file
+// manager starts it in the frameset's folder, which keeps no settings).
+SettingsPlace settingsPlaceOf(const std::filesystem::path& workingFolder,
+                              const std::filesystem::path& userFolder, bool openingFrameset);
+
+// Why gly.cfg cannot keep this game folder as its one line (a line break
+// would split it); nothing when it can.
+std::optional<std::string> unkeepableReason(const std::string& gameDir);
+
+// The first line of the settings file in `folder`: nothing when there is no
+// file of exactly that name, a failure when it cannot be read or holds no
+// line.
+std::optional<Outcome<std::string>> readSettings(const std::filesystem::path& folder);
+
+// Writes the game folder as the settings file's one line; a folder gly.cfg
+// cannot keep is refused.
+Done saveSettings(const SettingsPlace& place, const std::string& gameDir);
 
 // The game chosen in Options > Game, kept beside the settings file in a file
 // of its own: one line, the game's key.
@@ -46,9 +68,9 @@ inline const std::string kGameChoiceFileName = "glygame.cfg";
 
 // The game the choice file names: nothing when there is no such file, a
 // failure when it cannot be read or names no game known here.
-std::optional<Outcome<GameId>> readGameChoice(const std::filesystem::path& workingFolder);
+std::optional<Outcome<GameId>> readGameChoice(const std::filesystem::path& folder);
 
-Done saveGameChoice(const std::filesystem::path& workingFolder, GameId game);
+Done saveGameChoice(const SettingsPlace& place, GameId game);
 
 // The drive prompt as shown: where Wine maps the drives, it says that a
 // folder is taken too.

@@ -6,14 +6,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
+
+#include "files/platform.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-
-#include "files/platform.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,6 +60,16 @@ std::string longFirstLineReason() {
     return "its first line is longer than " + std::to_string(kLongestLineBytes) + " bytes";
 }
 
+#ifdef _WIN32
+// Why Windows opens a device instead of the file `path` names; nothing when
+// the name is no device's.
+std::optional<std::string> deviceNameReason(const fs::path& path) {
+    if (const auto device = reservedDeviceName(textOf(path.filename())))
+        return "Windows reserves the name " + *device + " for a device, with any extension";
+    return std::nullopt;
+}
+#endif
+
 enum class Access { Read, Append };
 
 // An ordinary file opened, or why it was refused.
@@ -72,6 +83,8 @@ struct OpenedFile {
 // Opens the file by its UTF-16 name and checks on the handle that it is an
 // ordinary file on a disk: a device, a pipe or a folder is refused unread.
 OpenedFile openOrdinaryFile(const fs::path& path, Access access) {
+    if (const auto reason = deviceNameReason(path))
+        return {nullptr, 0, *reason};
     const DWORD rights = access == Access::Read ? GENERIC_READ : FILE_APPEND_DATA;
     HANDLE handle =
         CreateFileW(path.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -218,6 +231,56 @@ File createFileBeside(const fs::path& path, fs::path& tempPath, std::string& rea
     return nullptr;
 }
 
+#ifdef _WIN32
+// The file a write to `path` changes: the final target of a symbolic link
+// (also of a link of the system underneath Wine, which Wine shows as a
+// plain file), else `path` itself. A path that cannot be followed is
+// written as it is.
+Outcome<fs::path> fileWrittenFor(const fs::path& path) {
+    HANDLE handle =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return path;
+    std::wstring target(32768, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(handle, target.data(), static_cast<DWORD>(target.size()), 0);
+    CloseHandle(handle);
+    if (length == 0 || length >= target.size())
+        return path;
+    target.resize(length);
+    // Windows gives it in its long form; the plain form works as well and
+    // is the one the rest of the writer takes.
+    if (target.starts_with(L"\\\\?\\UNC\\"))
+        return fs::path(L"\\" + target.substr(7));
+    if (target.starts_with(L"\\\\?\\"))
+        return fs::path(target.substr(4));
+    return fs::path(target);
+}
+#else
+// Links followed before a chain of symbolic links counts as a loop, as the
+// system counts them.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write to `path` changes: the target of a symbolic link (of
+// each link of a chain in turn), else `path` itself. A link whose target is
+// missing leads to that target, which the write makes.
+Outcome<fs::path> fileWrittenFor(const fs::path& path) {
+    fs::path target = path;
+    for (int followed = 0;; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)))
+            return target;
+        if (followed == kMostLinksFollowed)
+            return Failure{systemReason(ELOOP)};
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return Failure{ec.message()};
+        target = target.parent_path() / next;  // an absolute target replaces the whole path
+    }
+}
+#endif
+
 // Puts the complete temporary file in the place of `path` in one step.
 Done replaceWith(const fs::path& tempPath, const fs::path& path) {
 #ifdef _WIN32
@@ -254,6 +317,14 @@ Done writeWhole(File file, const std::string& bytes) {
 // An existing file must take writing as it would without the temporary file,
 // so that a read-only file, a folder, a FIFO or a device is refused.
 Done takesWriting(const fs::path& path) {
+#ifdef _WIN32
+    // Windows keeps a read-only file even from those allowed to write it, so
+    // the rename must not replace one.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        (attributes & FILE_ATTRIBUTE_READONLY))
+        return Failure{"it is read-only"};
+#endif
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status))
@@ -293,6 +364,20 @@ Outcome<Lines> readLines(const fs::path& path) {
     return splitLines(read.bytes);
 }
 
+Outcome<Lines> readLeadingLines(const fs::path& path, std::uintmax_t limit) {
+    const OpenedFile opened = openOrdinaryFile(path, Access::Read);
+    if (!opened.file)
+        return readError(path, opened.refusal);
+    Bytes read = readAtMost(opened.file.get(), limit);
+    if (read.error != 0)
+        return readError(path, systemReason(read.error));
+    if (read.bytes.size() > limit) {
+        const size_t lastLineEnd = read.bytes.rfind('\n', limit - 1);
+        read.bytes.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+    }
+    return splitLines(read.bytes);
+}
+
 Outcome<Lines> readFirstLine(const fs::path& path) {
     const OpenedFile opened = openOrdinaryFile(path, Access::Read);
     if (!opened.file)
@@ -312,16 +397,24 @@ Done writeLines(const fs::path& path, const Lines& lines) {
 }
 
 Done writeFileBytes(const fs::path& path, const std::string& bytes) {
-    if (const Done writable = takesWriting(path); !writable)
+#ifdef _WIN32
+    if (const auto reason = deviceNameReason(path))
+        return writeError(path, *reason);
+#endif
+    // A link stays a link: its target takes the new bytes.
+    const Outcome<fs::path> target = fileWrittenFor(path);
+    if (!target)
+        return writeError(path, target.reason());
+    if (const Done writable = takesWriting(*target); !writable)
         return writeError(path, writable.reason());
     fs::path tempPath;
     std::string reason;
-    File file = createFileBeside(path, tempPath, reason);
+    File file = createFileBeside(*target, tempPath, reason);
     if (!file)
         return writeError(path, reason);
     Done done = writeWhole(std::move(file), bytes);
     if (done)
-        done = replaceWith(tempPath, path);
+        done = replaceWith(tempPath, *target);
     if (!done) {
         std::error_code ignored;
         fs::remove(tempPath, ignored);

@@ -30,6 +30,11 @@ using Lines = std::vector<std::string>;
 // kLargestFileBytes is read; a FIFO or device is refused without waiting.
 Outcome<Lines> readLines(const std::filesystem::path& path);
 
+// Reads the lines that end within the file's first `limit` bytes (all of
+// them when the whole file fits): a larger file is cut after its last line
+// end within the limit instead of being refused.
+Outcome<Lines> readLeadingLines(const std::filesystem::path& path, std::uintmax_t limit);
+
 // Reads the first line only, as `readLines` would give it: no line for an
 // empty file. A first line longer than kLongestLineBytes is refused.
 Outcome<Lines> readFirstLine(const std::filesystem::path& path);

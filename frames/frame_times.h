@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace gly {
 
@@ -20,6 +21,11 @@ constexpr double kMinimumTime = 3;
 inline double timeOf(const TimeSlot& slot) {
     return slot.value_or(0);
 }
+
+// Whether the time field may hold this text: nothing yet, a number a
+// frameset file can keep (a finite plain number, blanks around it), or the
+// start of one as it is typed ("-", "1.", "1e").
+bool isTimeText(std::string_view text);
 
 // How long the preview shows a frame: its time in wait steps of 5 ms,
 // rounded half to even and limited to what the window's timer takes.

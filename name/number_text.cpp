@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace gly {
@@ -11,6 +12,14 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// A number too large for a double is read as the largest one of its sign, so
+// that it stays a number out of every range (a time the game cannot wait)
+// instead of passing for 0.
+double withinDoubles(double value) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return std::isinf(value) ? std::copysign(kLargest, value) : value;
 }
 
 // Reads &H / &O whole numbers; `pos` stands on the "&".
@@ -101,17 +110,13 @@ double leadingNumber(std::string_view text) {
     if (pos + 1 < text.size() && text[pos] == '&') {
         const char kind =
             static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos + 1])));
-        if (kind == 'H' || kind == 'O') {
-            // Too many digits overflow to infinity, which no number read can be.
-            const double value = radixNumber(text, pos);
-            return std::isfinite(value) ? value : 0;
-        }
+        if (kind == 'H' || kind == 'O')
+            return withinDoubles(radixNumber(text, pos));
     }
     const std::string number = decimalPrefix(text, pos);
     if (number.empty())
         return 0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    return withinDoubles(std::strtod(number.c_str(), nullptr));
 }
 
 std::string signedNumberText(double value) {

@@ -10,7 +10,8 @@ namespace gly {
 // The leading-number rule: leading blanks skipped, the longest leading number
 // taken (sign, digits, point and fraction, exponent), blanks inside it
 // skipped, &H / &O read as hexadecimal / octal whole numbers; a text that
-// does not begin with a number gives 0.
+// does not begin with a number gives 0. A number too large for a double
+// gives the largest double of its sign.
 double leadingNumber(std::string_view text);
 
 // Signed number text: a blank (or "-") and the number in plain decimal form

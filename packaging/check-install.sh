@@ -3,7 +3,10 @@
 #   check-install.sh tree BUILD_DIR OUT_DIR FILE...     install into OUT_DIR as DESTDIR under /usr
 #   check-install.sh deb BUILD_DIR OUT_DIR VERSION FILE...   build the Debian package into OUT_DIR
 #   check-install.sh mime BUILD_DIR MIME_DIR     the installed file type, read into a MIME database
-# FILE is a path below the /usr prefix that must be there.
+#   check-install.sh zip ZIP OUT_DIR FILE...     unpack the Windows zip into OUT_DIR
+# FILE is a path below the /usr prefix (in the zip: below its top) that must
+# be there; FILE=SOURCE also says that it holds the text of SOURCE (line ends
+# aside).
 set -euo pipefail
 
 kind=$1 build=$2 out=$3
@@ -23,23 +26,30 @@ png_size() {
     echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
 }
 
-# Checks the files below ROOT/usr: present, the program executable, each PNG
-# icon of the size its folder names.
+# Checks the files below the folder TOP, named there as SHOWN: present, the
+# program executable, each PNG icon of the size its folder names, and a file
+# given with its SOURCE holding that text.
 check_files() {
-    local root=$1 file path
-    shift
-    for file in "$@"; do
-        path=$root/usr/$file
+    local top=$1 shown=$2 entry file source path
+    shift 2
+    for entry in "$@"; do
+        file=${entry%%=*}
+        source=${entry#"$file"}
+        source=${source#=}
+        path=$top/$file
         if [[ ! -f $path ]]; then
-            fail "missing /usr/$file"
+            fail "missing $shown$file"
             continue
         fi
+        if [[ -n $source ]] && ! tr -d '\r' <"$path" | cmp -s - "$source"; then
+            fail "$shown$file does not hold the text of $source"
+        fi
         case $file in
-            bin/*) [[ -x $path ]] || fail "/usr/$file is not executable" ;;
+            bin/*) [[ -x $path ]] || fail "$shown$file is not executable" ;;
             */apps/*.png)
                 local want=${file#share/icons/hicolor/}
                 want=${want%%/*}
-                [[ $(png_size "$path") == "$want" ]] || fail "/usr/$file is $(png_size "$path"), not $want"
+                [[ $(png_size "$path") == "$want" ]] || fail "$shown$file is $(png_size "$path"), not $want"
                 ;;
         esac
     done
@@ -69,7 +79,7 @@ mkdir -p "$out"
 case $kind in
     tree)
         DESTDIR=$out cmake --install "$build" --prefix /usr >"$out.log"
-        check_files "$out" "$@"
+        check_files "$out/usr" /usr/ "$@"
         ;;
     deb)
         version=$1
@@ -81,12 +91,16 @@ case $kind in
         }
         [[ -f $out/$deb ]] || fail "cpack made no $deb: $(ls "$out")"
         dpkg-deb -x "$out/$deb" "$out/root"
-        check_files "$out/root" "$@"
+        check_files "$out/root/usr" /usr/ "$@"
         depends=$(dpkg-deb -f "$out/$deb" Depends)
         echo "Depends: $depends"
         for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
             [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed"
         done
+        ;;
+    zip)
+        unzip -q "$build" -d "$out"
+        check_files "$out" "$(basename "$build"): " "$@"
         ;;
     *)
         echo "unknown check: $kind" >&2

@@ -10,12 +10,12 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgif-dev  # giflib: the tests read GIF back
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-quattrocento
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 # Showing the window without a display and saving a screenshot of it.
 DISPLAY_PACKAGES=(xvfb x11-utils imagemagick)
 # Cross-building for Windows, running its tests under Wine, and its installer.
-WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip xvfb
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip xvfb
     x11-utils librsvg2-bin imagemagick)
 
 # Runs a command as root: directly when we are root, else through sudo.

@@ -18,26 +18,28 @@ staging=$build/package/$name
 rm -rf "$build/package"
 mkdir -p "$staging"
 cp "$exe" "$staging/glyphane.exe"
+# Text files with Windows line ends.
 sed 's/$/\r/' "$GLYPHANE_ROOT/packaging/windows/README.txt" >"$staging/README.txt"
-licence=""
-for candidate in LICENSE LICENSE.txt COPYING; do
-    if [[ -f $GLYPHANE_ROOT/$candidate ]]; then
-        licence=$GLYPHANE_ROOT/$candidate
-        sed 's/$/\r/' "$licence" >"$staging/LICENSE.txt"
-        break
-    fi
-done
-[[ -n $licence ]] || echo "warning: the repository has no LICENSE file; the zip holds none" >&2
+sed 's/$/\r/' "$GLYPHANE_ROOT/LICENSE" >"$staging/LICENSE.txt"
 
 rm -f "$build/$name.zip"
 (cd "$build/package" && zip -q -r -X "$build/$name.zip" "$name")
 
+# Windows' version numbers have four parts: 0.23 is 0.23.0.0.
+file_version=$version
+while [[ $file_version =~ ^[0-9]+(\.[0-9]+){0,2}$ ]]; do
+    file_version+=.0
+done
 makensis -V2 -NOCD \
     -DVERSION="$version" \
+    -DFILE_VERSION="$file_version" \
     -DEXE="$exe" \
     -DREADME="$staging/README.txt" \
+    -DLICENSE="$staging/LICENSE.txt" \
     -DICON="$build/app/win32/glyphane.ico" \
     -DOUTFILE="$build/$name-setup.exe" \
     "$GLYPHANE_ROOT/packaging/windows/glyphane.nsi"
 
+bash "$GLYPHANE_ROOT/packaging/check-install.sh" zip "$build/$name.zip" "$build/check-zip" \
+    "$name/glyphane.exe" "$name/README.txt" "$name/LICENSE.txt=$GLYPHANE_ROOT/LICENSE"
 ls -l "$build/$name.zip" "$build/$name-setup.exe"

@@ -50,10 +50,10 @@ void FrameListGroup::buildFrameControls() {
     addLabel("Label4", "Time", 3015, 315);
     time_ = addTextBox("txttime", plainFont(), 3015, 540, 465, 285, Control::txttime,
                        [this](const std::string& text) { context_.core.userEditsTime(text); });
-    inserting_.push_back(addButton("cmdAddframe", "Add", 4005, 315, Control::cmdAddframe,
-                                   [this] { context_.core.cmdAddframe_Click(); }));
-    inserting_.push_back(addButton("cmdcopy", "Copy", 4005, 675, Control::cmdcopy,
-                                   [this] { context_.core.cmdcopy_Click(); }));
+    addButton("cmdAddframe", "Add", 4005, 315, Control::cmdAddframe,
+              [this] { context_.core.cmdAddframe_Click(); });
+    addButton("cmdcopy", "Copy", 4005, 675, Control::cmdcopy,
+              [this] { context_.core.cmdcopy_Click(); });
     addButton("Command1", "Del", 4005, 1080, Control::Command1,
               [this] { context_.core.Command1_Click(); });
     addLine(group_, "Line6", 2970, 1800, 4725, 1800);
@@ -74,8 +74,8 @@ void FrameListGroup::buildEffectControls() {
     fxValue_ =
         addTextBox("fxvalue", plainFont(), 4095, 2565, 555, 330, Control::fxvalue,
                    [this](const std::string& text) { context_.core.userEditsFxValue(text); });
-    inserting_.push_back(addButton("fxapply", "Apply", 4050, 3015, Control::fxapply,
-                                   [this] { context_.core.fxapply_Click(); }));
+    addButton("fxapply", "Apply", 4050, 3015, Control::fxapply,
+              [this] { context_.core.fxapply_Click(); });
 }
 
 void FrameListGroup::connectList() {
@@ -146,7 +146,6 @@ void FrameListGroup::refresh() {
     const FrameList& frames = core.state().frames;
     list_->showFrames(frames.entries(), frames.selection(), frames.current(),
                       core.state().showColourCodes, core.state().gameProfile().names);
-    for (QPushButton* inserts : inserting_) inserts->setEnabled(!core.loopPlaying());
     showText(name_, core.state().txtNamestring.get());
     showText(time_, core.state().txttime.get());
     showText(fxValue_, core.state().fxvalue);

@@ -45,7 +45,6 @@ class FrameListGroup : public QObject {
     QComboBox* effects_ = nullptr;
     QLabel* fxLabel_ = nullptr;
     QLineEdit* fxValue_ = nullptr;
-    std::vector<QPushButton*> inserting_;  // greyed while the preview loops
 };
 
 }  // namespace gly

@@ -4,7 +4,6 @@
 
 #include "app/ui/layout.h"
 #include "app/ui/text_edge.h"
-#include "name/game_name.h"
 
 namespace gly {
 namespace {
@@ -32,20 +31,12 @@ GameNameStatus::GameNameStatus(QWidget* parent) : QLabel(parent) {
 }
 
 void GameNameStatus::refresh(const MainWindow& core) {
-    const std::optional<std::string> name = core.checkedName();
-    const GameProfile& game = core.state().gameProfile();
-    if (name == checkedName_ && game.id == checkedGame_)
+    NameStatus status = core.nameStatus();
+    if (status == shown_)
         return;
-    checkedName_ = name;
-    checkedGame_ = game.id;
-    if (!name) {
-        showLine({});
-        setToolTip({});
-        return;
-    }
-    const GameNameCheck check = checkGameName(*name, game.names);
-    showLine(toQString(gameNameStatus(check)));
-    setToolTip(findingsToolTip(gameNameFindings(check)));
+    showLine(toQString(status.line));
+    setToolTip(findingsToolTip(status.findings));
+    shown_ = std::move(status);
 }
 
 void GameNameStatus::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,10 @@
 #pragma once
-// The status bar's line on the current frame: how long its name is in the
-// game and, when the game would change it, why; the full findings in the
-// tooltip. It only informs and never changes a frame. A line longer than the
-// bar ends in an ellipsis.
+// The status bar's line on the current frame (MainWindow::nameStatus): how
+// long its name is in the game and, when the game would change it, why; the
+// full findings in the tooltip. It only informs and never changes a frame. A
+// line longer than the bar ends in an ellipsis.
 
 #include <QLabel>
-#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -30,8 +29,7 @@ class GameNameStatus : public QLabel {
     void showLine(const QString& line);
     void fitLine();
 
-    std::optional<std::string> checkedName_;
-    GameId checkedGame_ = GameId::Rtcw;
+    NameStatus shown_;
     QString line_;
 };
 

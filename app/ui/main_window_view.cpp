@@ -25,14 +25,6 @@ namespace {
 
 constexpr int kClientHeight = 5985;  // twips
 
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 64})
-        icon.addPixmap(
-            QPixmap::fromImage(resourcePicture(QStringLiteral(":/icons/%1.pixels").arg(size))));
-    return icon;
-}
-
 }  // namespace
 
 MainWindowView::MainWindowView(MainWindow& core)
@@ -69,6 +61,7 @@ MainWindowView::MainWindowView(MainWindow& core)
     buildTimers();
     buildStatusBar();
     showToolTips(this);
+    findGreyable();
     runner_.refresh();
 }
 
@@ -129,6 +122,8 @@ QSize MainWindowView::ownClientSize() const {
 void MainWindowView::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
+    addMenuEntry(file, "mnufilenew", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                 [this] { core_.mnufilenew_Click(); });
     addMenuEntry(file, "mnuclearlist", "&Clear List", {}, [this] { core_.mnuclearlist_Click(); });
     addMenuEntry(file, "mnufileload", "&Load Frameset", {QKeySequence(Qt::CTRL | Qt::Key_O)},
                  [this] { core_.mnufileload_Click(); });
@@ -259,6 +254,7 @@ void MainWindowView::refresh() {
     gameNameStatus_->refresh(core_);
     showStatusNote();
     for (TimerDriver* timer : timers_) timer->sync();
+    showGreyed();
     focus_->apply();
     // The user quit; the window closes once the handler has returned.
     if (core_.state().programEnded && isVisible())
@@ -287,9 +283,34 @@ void MainWindowView::showMenus() {
         undo_->setText(undo);
     if (redo_->text() != redo)
         redo_->setText(redo);
-    undo_->setEnabled(core_.history().canUndo());
-    redo_->setEnabled(core_.history().canRedo());
     showRecentFramesets();
+}
+
+// The core's names find the controls and menu entries it may grey; the
+// elements of a control array ("picolor_3") by the array's name.
+void MainWindowView::findGreyable() {
+    for (const std::string_view name : MainWindow::greyableControls()) {
+        const QString wanted =
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        for (QAction* action : findChildren<QAction*>(wanted))
+            greyableActions_.emplace_back(action, name);
+        for (QWidget* widget : findChildren<QWidget*>()) {
+            const QString found = widget->objectName();
+            if (found == wanted || found.startsWith(wanted + QLatin1Char('_')))
+                greyableWidgets_.emplace_back(widget, found.toStdString());
+        }
+    }
+}
+
+void MainWindowView::showGreyed() {
+    for (const auto& [action, name] : greyableActions_) {
+        if (const bool on = core_.enabled(name); action->isEnabled() != on)
+            action->setEnabled(on);
+    }
+    for (const auto& [widget, name] : greyableWidgets_) {
+        if (const bool on = core_.enabled(name); widget->isEnabled() != on)
+            widget->setEnabled(on);
+    }
 }
 
 // Rebuilt when the core's list changed; one entry per frameset, newest first.
@@ -297,7 +318,6 @@ void MainWindowView::showRecentFramesets() {
     QStringList captions;
     const int count = static_cast<int>(core_.state().recentFramesets.size());
     for (int i = 0; i < count; ++i) captions << fromFileSystemText(core_.recentFramesetCaption(i));
-    recent_->setEnabled(count > 0);
     if (captions == shownRecent_)
         return;
     shownRecent_ = captions;

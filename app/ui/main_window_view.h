@@ -55,6 +55,8 @@ class MainWindowView : public QMainWindow {
     void showGameChoice();
     void showMenus();
     void showStatusNote();
+    void findGreyable();
+    void showGreyed();
 
     MainWindow& core_;
     HandlerRunner runner_;
@@ -72,6 +74,9 @@ class MainWindowView : public QMainWindow {
     QAction* showCodes_ = nullptr;
     QAction* loop_ = nullptr;
     QMenu* recent_ = nullptr;  // File > Recent Framesets
+    // What the core may grey, with the core's name for each.
+    std::vector<std::pair<QAction*, std::string>> greyableActions_;
+    std::vector<std::pair<QWidget*, std::string>> greyableWidgets_;
     QStringList shownRecent_;
     QString shownNote_;
     QWidget* client_ = nullptr;  // the controls' area

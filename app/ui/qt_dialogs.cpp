@@ -10,6 +10,7 @@
 
 #include "app/access_keys.h"
 #include "app/main_window.h"
+#include "app/ui/resource_picture.h"
 #include "app/ui/text_edge.h"
 
 namespace gly {
@@ -50,6 +51,8 @@ class BoxOpen {
 void QtDialogs::message(const std::string& text, const std::string& title) {
     const BoxOpen open(parent_);
     QMessageBox box(parent_);
+    // Start-up's boxes come before the main window, so without its icon.
+    box.setWindowIcon(programIcon());
     box.setWindowTitle(titleOf(title));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
@@ -62,6 +65,7 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
                                             const std::string& defaultText) {
     const BoxOpen open(parent_);
     QInputDialog box(parent_);
+    box.setWindowIcon(programIcon());
     box.setWindowTitle(titleOf(title));
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(toQString(prompt));

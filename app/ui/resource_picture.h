@@ -1,10 +1,12 @@
 #pragma once
-// A picture built into the program (assets/bare_pixels.h), read in place.
+// A picture built into the program (bare_pixels.h), read in place.
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QResource>
 
-#include "assets/bare_pixels.h"
+#include "app/ui/bare_pixels.h"
 
 namespace gly {
 
@@ -14,6 +16,16 @@ inline QImage resourcePicture(const QString& path) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return barePixels(resource.data(), resource.size());
+}
+
+// The program's icon, in every size it is built in; every window of the
+// program shows it.
+inline QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 64})
+        icon.addPixmap(
+            QPixmap::fromImage(resourcePicture(QStringLiteral(":/icons/%1.pixels").arg(size))));
+    return icon;
 }
 
 }  // namespace gly

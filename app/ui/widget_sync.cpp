@@ -1,6 +1,7 @@
 #include "app/ui/widget_sync.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/access_keys.h"
 #include "app/tool_tips.h"
@@ -16,7 +17,12 @@ void showText(QLineEdit* box, const QString& text) {
     if (box->text() == text)
         return;
     const QSignalBlocker blocker(box);
+    // While the user types, a key the core did not take leaves the caret
+    // where it was before that key: its place counted from the end.
+    const qsizetype fromEnd = box->text().size() - box->cursorPosition();
     box->setText(text);
+    if (box->hasFocus())
+        box->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, text.size() - fromEnd)));
 }
 
 void showText(QLineEdit* box, const std::string& name) {

@@ -137,6 +137,8 @@ std::optional<std::string> Win32Dialogs::input(const std::string& prompt, const 
                                   style, (ownerRect.left + ownerRect.right - width) / 2,
                                   (ownerRect.top + ownerRect.bottom - height) / 2, width, height,
                                   owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // Start-up's drive prompt comes before the main window, so without its icon.
+    showProgramIcon(window);
     InputBox box;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
     makeChild(window, L"STATIC", wideOfMessage(prompt), SS_LEFT, InputBox::kPrompt, scale, 120, 120,

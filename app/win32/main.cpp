@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/win32/dialogs.h"
@@ -22,7 +24,8 @@
 namespace {
 
 // The user's roaming AppData folder + "\Glyphane", which keeps the recent
-// framesets; empty when Windows names no such folder.
+// framesets and, when the working folder has none, gly.cfg; empty when
+// Windows names no such folder.
 std::filesystem::path settingsFolder() {
     wchar_t* roaming = nullptr;
     std::filesystem::path folder;
@@ -30,6 +33,18 @@ std::filesystem::path settingsFolder() {
         folder = std::filesystem::path(roaming) / L"Glyphane";
     CoTaskMemFree(roaming);
     return folder;
+}
+
+// The frameset named on the command line; nothing when none is.
+std::optional<std::string> givenFrameset() {
+    std::optional<std::string> frameset;
+    int count = 0;
+    if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        if (count > 1)
+            frameset = gly::utf8Of(arguments[1]);
+        LocalFree(arguments);
+    }
+    return frameset;
 }
 
 }  // namespace
@@ -50,16 +65,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     ports.painter = &painter;
     ports.encoder = &encoder;
     ports.settingsFolder = settingsFolder();
+    // A frameset given on the command line, as Explorer's "Open" gives it.
+    const std::optional<std::string> frameset = givenFrameset();
+    ports.openingFrameset = frameset.has_value();
     gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;
-    // A frameset given on the command line, as Explorer's "Open" gives it.
-    int count = 0;
-    if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        if (count > 1)
-            core.openGivenFrameset(gly::utf8Of(arguments[1]));
-        LocalFree(arguments);
-    }
+    if (frameset)
+        core.openGivenFrameset(*frameset);
 
     gly::win32::MainWindowView view(core, dialogs);
     dialogs.setOwner(view.handle());

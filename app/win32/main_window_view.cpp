@@ -10,7 +10,6 @@
 #include "files/win32/file_panel_view.h"
 #include "frames/win32/frame_list_box.h"
 #include "files/game_profile.h"
-#include "name/game_name.h"
 
 namespace gly::win32 {
 namespace {
@@ -39,6 +38,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {kNew, "mnufilenew", L"&New\tCtrl+N", &MainWindow::mnufilenew_Click},
     {kClearList, "mnuclearlist", L"&Clear List", &MainWindow::mnuclearlist_Click},
     {kLoadFrameset, "mnufileload", L"&Load Frameset\tCtrl+O", &MainWindow::mnufileload_Click},
     {kSaveFrameset, "mnufilesave", L"&Save Frameset\tCtrl+S", &MainWindow::mnufilesavedirect_Click},
@@ -73,6 +73,47 @@ const Command* commandOf(int id) {
             return &command;
     }
     return nullptr;
+}
+
+// The controls the core may grey that are no menu entry or button, by the
+// core's names for them: the first id and how many follow it.
+struct GreyableControl {
+    std::string_view name;
+    int firstId;
+    int count = 1;
+};
+
+constexpr GreyableControl kGreyableControls[] = {
+    {"txtNamestring", kNameField},
+    {"txttime", kTimeField},
+    {"picolor", kFirstPaletteBox, kPaletteSize},
+    {"mnurecent", kRecentFramesets},
+    {"cmdopen", kFirstFilePanelPart + 6},
+};
+
+// The ids of what the core names `name`.
+std::vector<int> idsOf(std::string_view name) {
+    if (const int id = commandIdOf(name))
+        return {id};
+    for (const GreyableControl& control : kGreyableControls) {
+        if (control.name != name)
+            continue;
+        std::vector<int> ids;
+        for (int i = 0; i < control.count; ++i) ids.push_back(control.firstId + i);
+        return ids;
+    }
+    return {};
+}
+
+// A findings text as a tooltip shows it: one finding a line.
+std::wstring tipOfFindings(const std::string& findings) {
+    std::wstring tip;
+    for (const wchar_t c : wideOfName(findings)) {
+        if (c == L'\n')
+            tip += L'\r';
+        tip += c;
+    }
+    return tip;
 }
 
 // A separator line, unless the menu's last item is one already (an entry
@@ -170,8 +211,8 @@ void MainWindowView::build() {
 void MainWindowView::buildMenus() {
     const std::pair<const wchar_t*, std::vector<int>> menus[] = {
         {L"&File",
-         {kClearList, kLoadFrameset, kSaveFrameset, kSaveFramesetAs, kExportScript, kImportScript,
-          kRecentSubmenu, kSeparator, kExportAnimation, kSeparator, kExit}},
+         {kNew, kClearList, kLoadFrameset, kSaveFrameset, kSaveFramesetAs, kExportScript,
+          kImportScript, kRecentSubmenu, kSeparator, kExportAnimation, kSeparator, kExit}},
         {L"&Edit", {kUndo, kRedo, kSeparator, kDeleteSelected}},
         {L"&Options", {kChangeBind, kGameFolder, kShowCodes, kLoopPreview, kGameSubmenu}},
         {L"&Help", {kQuickGuide, kAbout}},
@@ -195,11 +236,12 @@ void MainWindowView::buildMenus() {
     SetMenu(window_, menuBar_);
     // Menu shortcuts win over the text boxes: the loop translates them first.
     const BYTE control = FCONTROL | FVIRTKEY, shifted = FCONTROL | FSHIFT | FVIRTKEY;
-    ACCEL keys[] = {{control, 'O', kLoadFrameset},   {control, 'S', kSaveFrameset},
-                    {shifted, 'S', kSaveFramesetAs}, {control, 'E', kExportScript},
-                    {control, 'I', kImportScript},   {control, 'Q', kExit},
-                    {control, 'Z', kUndo},           {control, 'Y', kRedo},
-                    {shifted, 'Z', kRedo},           {FVIRTKEY, VK_F1, kQuickGuide}};
+    ACCEL keys[] = {{control, 'N', kNew},          {control, 'O', kLoadFrameset},
+                    {control, 'S', kSaveFrameset}, {shifted, 'S', kSaveFramesetAs},
+                    {control, 'E', kExportScript}, {control, 'I', kImportScript},
+                    {control, 'Q', kExit},         {control, 'Z', kUndo},
+                    {control, 'Y', kRedo},         {shifted, 'Z', kRedo},
+                    {FVIRTKEY, VK_F1, kQuickGuide}};
     accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
 
@@ -488,8 +530,8 @@ void MainWindowView::refresh() {
     showWindowState();
     showMenus();
     frameList_->refresh();
-    showText(nameField_, wideOfName(state.txtNamestring.get()));
-    showText(timeField_, wideOfName(state.txttime.get()));
+    showFieldText(nameField_, wideOfName(state.txtNamestring.get()));
+    showFieldText(timeField_, wideOfName(state.txttime.get()));
     showText(fxValue_, wideOfName(state.fxvalue));
     showText(fxLabel_, wideOfName(state.fxlabel));
     if (state.effectEntries != shownEffects_) {
@@ -505,6 +547,7 @@ void MainWindowView::refresh() {
     filePanel_->refresh();
     showStatus();
     for (TimerSlot& slot : timers_) syncTimer(slot);
+    showGreyed();
     focus_.apply();
     // The user quit; the window closes once the handler has returned.
     if (core_.state().programEnded && window_)
@@ -521,9 +564,6 @@ void MainWindowView::showMenus() {
     };
     showCaption(kUndo, shownUndo_, menuCaption(core_.undoMenuText(), L"Ctrl+Z"));
     showCaption(kRedo, shownRedo_, menuCaption(core_.redoMenuText(), L"Ctrl+Y"));
-    const auto enabledIf = [](bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); };
-    EnableMenuItem(menuBar_, kUndo, enabledIf(core_.history().canUndo()));
-    EnableMenuItem(menuBar_, kRedo, enabledIf(core_.history().canRedo()));
     const auto checkedIf = [](bool on) { return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED); };
     CheckMenuItem(menuBar_, kShowCodes, checkedIf(state.showColourCodes));
     CheckMenuItem(menuBar_, kLoopPreview, checkedIf(state.loopPreview));
@@ -539,13 +579,12 @@ void MainWindowView::showMenus() {
 }
 
 // Rebuilt when the core's list changed; one entry per frameset, newest
-// first. The submenu is greyed while the list is empty.
+// first.
 void MainWindowView::showRecentFramesets() {
     std::vector<std::wstring> captions;
     const int count = static_cast<int>(core_.state().recentFramesets.size());
     for (int i = 0; i < count; ++i)
         captions.push_back(wideOfFileText(core_.recentFramesetCaption(i)));
-    EnableMenuItem(menuBar_, kRecentFramesets, MF_BYCOMMAND | (count > 0 ? MF_ENABLED : MF_GRAYED));
     if (captions == shownRecent_)
         return;
     while (GetMenuItemCount(recentMenu_) > 0) DeleteMenu(recentMenu_, 0, MF_BYPOSITION);
@@ -709,15 +748,41 @@ void MainWindowView::showStatus() {
         else
             KillTimer(window_, kNoteTimer);
     }
+    const NameStatus status = core_.nameStatus();
     std::wstring line;
     if (noteShowing_)
         line = L"  " + wideOfMessage(note);
-    else if (const std::optional<std::string> name = core_.checkedName())
-        line = L"  " + wideOfName(gameNameStatus(checkGameName(*name)));
-    if (line == shownStatus_)
-        return;
-    SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    shownStatus_ = std::move(line);
+    else if (!status.line.empty())
+        line = L"  " + wideOfName(status.line);
+    if (line != shownStatus_) {
+        SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        shownStatus_ = std::move(line);
+    }
+    // The findings in full, where a narrow bar cuts the line.
+    std::wstring findings = tipOfFindings(status.findings);
+    if (findings != shownFindings_) {
+        tips_->show(statusBar_, findings);
+        shownFindings_ = std::move(findings);
+    }
+}
+
+// Each control and menu entry the core may grey shows as the core says;
+// only what changed since it was last shown is touched.
+void MainWindowView::showGreyed() {
+    const std::vector<std::string_view> names = MainWindow::greyableControls();
+    shownEnabled_.resize(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool on = core_.enabled(names[i]);
+        if (shownEnabled_[i] == on)
+            continue;
+        shownEnabled_[i] = on;
+        for (const int id : idsOf(names[i])) {
+            if (GetMenuState(menuBar_, id, MF_BYCOMMAND) != static_cast<UINT>(-1))
+                EnableMenuItem(menuBar_, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+            else if (HWND control = GetDlgItem(window_, id))
+                EnableWindow(control, on);
+        }
+    }
 }
 
 void MainWindowView::noteTimedOut() {

@@ -45,6 +45,7 @@ enum ViewId {
     kLoopPreview,
     kQuickGuide,
     kAbout,
+    kNew,
     kFirstGame = 150,        // Options > Game, one id per game in the core's order
     kRecentFramesets = 170,  // File > Recent Framesets, the submenu itself
     kFirstRecent,            // its entries, newest first
@@ -120,6 +121,7 @@ class MainWindowView {
     void showRecentFramesets();
     void greyMissingFramesets();
     void showStatus();
+    void showGreyed();
     void noteTimedOut();
     void syncTimer(TimerSlot& slot);
     void dpiChanged(UINT dpi, const RECT& suggested);
@@ -145,6 +147,9 @@ class MainWindowView {
     std::string shownNote_;
     bool noteShowing_ = false;  // the note stands in the status area until its timer ends
     std::wstring shownStatus_;
+    std::wstring shownFindings_;  // the status area's tooltip
+    // Whether each of MainWindow::greyableControls() was last shown enabled.
+    std::vector<std::optional<bool>> shownEnabled_;
     std::array<TimerSlot, 3> timers_;
     int shownWidth_ = 0;  // twips: the core's window width the window was last sized for
 };

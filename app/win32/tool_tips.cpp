@@ -12,14 +12,23 @@ namespace {
 
 constexpr int kTipWidth = 5400;  // twips: longer tips wrap
 
-// Adds the tool, or places it again, with the tip of the control named `name`.
-void addTool(HWND tips, TTTOOLINFOW& tool, std::string_view name) {
+// Adds the tool with this tip, or places it again; an empty tip removes it.
+void addTool(HWND tips, TTTOOLINFOW& tool, std::wstring text) {
     // The size every common controls version takes (without lpReserved).
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    std::wstring text = wideOfName(toolTipOf(name));
     tool.lpszText = text.data();
     SendMessageW(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty())
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// A tool that is the whole control.
+TTTOOLINFOW wholeControl(HWND window, HWND control) {
+    TTTOOLINFOW tool{};
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    return tool;
 }
 
 }  // namespace
@@ -34,11 +43,13 @@ ToolTips::ToolTips(HWND window)
 }
 
 void ToolTips::add(HWND control, std::string_view name) {
-    TTTOOLINFOW tool{};
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    addTool(tips_, tool, name);
+    TTTOOLINFOW tool = wholeControl(window_, control);
+    addTool(tips_, tool, wideOfName(toolTipOf(name)));
+}
+
+void ToolTips::show(HWND control, const std::wstring& text) {
+    TTTOOLINFOW tool = wholeControl(window_, control);
+    addTool(tips_, tool, text);
 }
 
 void ToolTips::addArea(HWND control, UINT_PTR id, const RECT& area, std::string_view name) {
@@ -47,7 +58,7 @@ void ToolTips::addArea(HWND control, UINT_PTR id, const RECT& area, std::string_
     tool.hwnd = control;
     tool.uId = id;
     tool.rect = area;
-    addTool(tips_, tool, name);
+    addTool(tips_, tool, wideOfName(toolTipOf(name)));
 }
 
 }  // namespace gly::win32

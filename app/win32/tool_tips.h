@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace gly::win32 {
@@ -19,6 +20,9 @@ class ToolTips {
     // The area `id` of `control` (in its pixels) shows the tip of `name`;
     // placed again by the same call.
     void addArea(HWND control, UINT_PTR id, const RECT& area, std::string_view name);
+    // `control` shows `text` as its tip, or none while it is empty; given
+    // anew by the same call.
+    void show(HWND control, const std::wstring& text);
 
   private:
     HWND window_;

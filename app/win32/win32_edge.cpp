@@ -1,5 +1,8 @@
 #include "app/win32/win32_edge.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/access_keys.h"
 #include "files/platform.h"
 #include "name/charset.h"
@@ -83,6 +86,31 @@ std::wstring windowText(HWND window) {
 void showText(HWND window, const std::wstring& text) {
     if (windowText(window) != text)
         SetWindowTextW(window, text.c_str());
+}
+
+void showFieldText(HWND box, const std::wstring& text) {
+    const std::wstring shown = windowText(box);
+    if (shown == text)
+        return;
+    DWORD caret = 0;
+    SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    const auto fromEnd = static_cast<long long>(shown.size()) - caret;
+    SetWindowTextW(box, text.c_str());
+    if (GetFocus() == box) {
+        const auto place = static_cast<WPARAM>(
+            std::max(0LL, static_cast<long long>(text.size()) - std::max(0LL, fromEnd)));
+        SendMessageW(box, EM_SETSEL, place, static_cast<LPARAM>(place));
+    }
+}
+
+void showProgramIcon(HWND window) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+        const int side = GetSystemMetrics(metric);
+        const HANDLE icon =
+            LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, side, side, LR_SHARED);
+        SendMessageW(window, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 const wchar_t* windowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background,

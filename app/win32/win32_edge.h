@@ -30,6 +30,12 @@ std::wstring buttonCaption(const std::string& caption);
 std::wstring windowText(HWND window);
 // Sets the text only when it differs, so that a box keeps its cursor.
 void showText(HWND window, const std::wstring& text);
+// A text box's text as showText sets it; while the user types in the box,
+// a key the core did not take leaves the caret where it was before the key
+// (its place counted from the end).
+void showFieldText(HWND box, const std::wstring& text);
+// The window shows the program's icon, in its caption and the task bar.
+void showProgramIcon(HWND window);
 
 // A colour of the core (0xRRGGBB) as GDI takes it.
 constexpr COLORREF colorOf(std::uint32_t rgb) {

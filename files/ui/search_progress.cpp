@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/main_window.h"
+#include "app/ui/resource_picture.h"
 #include "app/ui/text_edge.h"
 
 namespace gly {
@@ -30,6 +31,7 @@ class SearchProgressWindow : public QDialog {
     SearchProgressWindow(const std::filesystem::path& root, const std::string& fileName) {
         setObjectName("searchProgress");
         setWindowTitle(QString::fromStdString(kAppTitle));
+        setWindowIcon(programIcon());
         setModal(true);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QString("Searching %1 for %2 ...")

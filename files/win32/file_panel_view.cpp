@@ -196,17 +196,20 @@ void FilePanelView::showFolders() {
 
 void FilePanelView::showFiles() {
     const FilePanel& panel = context_.core.state().filePanel;
-    if (panel.files != shownFiles_) {
+    const bool listedAnew = panel.files != shownFiles_;
+    if (listedAnew) {
         std::vector<std::wstring> rows;
         for (const auto& name : panel.files) rows.push_back(wideOfFileText(name));
         showRows(parts_[kFiles], rows);
         shownFiles_ = panel.files;
     }
-    // A row the mouse is pressing on is the user's choice, told on release:
-    // a refresh meanwhile (a timer's tick) leaves it.
-    const bool pressed = GetCapture() == parts_[kFiles];
-    if (!pressed && selectedRow(parts_[kFiles]) != panel.fileIndex)
+    // Set when the core's choice changed, not whenever the list differs: a
+    // press selects its row at once, and the core hears of it only at the
+    // release, which a refresh in between must not undo.
+    if (listedAnew || panel.fileIndex != shownFileIndex_) {
         SendMessageW(parts_[kFiles], LB_SETCURSEL, panel.fileIndex, 0);
+        shownFileIndex_ = panel.fileIndex;
+    }
 }
 
 }  // namespace gly::win32

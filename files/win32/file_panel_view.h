@@ -39,6 +39,7 @@ class FilePanelView {
     std::vector<std::string> shownDrives_;
     std::vector<FolderRow> shownFolders_;
     std::vector<std::string> shownFiles_;
+    int shownFileIndex_ = -1;
 };
 
 }  // namespace gly::win32

@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesyste
                                                             const std::string& fileName) {
     SearchProgress progress;
     auto search =
-        std::async(std::launch::async, [&] { return SearchFolder(root, fileName, &progress); });
+        std::async(std::launch::async, [&] { return search_(root, fileName, &progress); });
     if (search.wait_for(kQuietSearch) == std::future_status::ready)
         return search.get();
 
@@ -71,6 +71,7 @@ std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesyste
         WS_EX_DLGMODALFRAME, progressClass(), wideOfName(kAppTitle).c_str(), style,
         (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
         width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    showProgramIcon(window);
     ProgressWindow shown;
     shown.progress = &progress;
     shown.search = &search;

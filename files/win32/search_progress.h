@@ -5,14 +5,25 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 #include "files/game_search.h"
 
 namespace gly::win32 {
 
 class Win32SearchRunner : public SearchRunner {
   public:
+    using Search = std::function<std::optional<std::filesystem::path>(
+        const std::filesystem::path& root, const std::string& fileName, SearchProgress* progress)>;
+
+    explicit Win32SearchRunner(Search search = SearchFolder) : search_(std::move(search)) {}
+
     std::optional<std::filesystem::path> run(const std::filesystem::path& root,
                                              const std::string& fileName) override;
+
+  private:
+    Search search_;
 };
 
 }  // namespace gly::win32

@@ -2,7 +2,7 @@
 # The Windows build: cross-builds the windows preset with MinGW-w64 and runs
 # its tests under Wine, in a Wine prefix of its own inside the build folder.
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "name/charset.h"
 #include "name/coloured_name.h"
 #include "name/number_text.h"
@@ -91,6 +93,7 @@ TEST(CellForm, IsWhatTheCellsGiveBack) {
 }
 
 TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
+    constexpr double kLargestDouble = std::numeric_limits<double>::max();
     const std::vector<std::pair<std::string, double>> cases = {
         {"", 0},
         {"abc", 0},
@@ -109,8 +112,10 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
         {"- 3", -3},
         {"1e", 1},
         {"&Hzz", 0},
-        {"1e999", 0},
-        {"&H" + std::string(300, 'F'), 0},
+        // Too large for a double: the largest one, never 0.
+        {"1e999", kLargestDouble},
+        {"-1e309", -kLargestDouble},
+        {"&H" + std::string(300, 'F'), kLargestDouble},
         {"5e 2", 500},
         {"1 e 2", 100},
         {"1e+ 2", 100},

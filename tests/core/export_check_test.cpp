@@ -5,6 +5,7 @@
 #include "files/export_check.h"
 #include "files/game_console.h"
 #include "files/script_export.h"
+#include "files_fixture.h"
 #include "frames/frame_entry.h"
 
 namespace gly {
@@ -68,6 +69,29 @@ TEST(ExportCheck, SaysWhatTheGameMakesOfLongNamesAndOddTimes) {
               "- the game waits whole steps only and drops a time's fraction (12.5 waits 12) "
               "(frames 4 and 6)\n"
               "\nThe script was written as it is.");
+}
+
+using ExportOfTimes = testing::FilesTest;
+
+// A time too large for a double, typed or loaded, is a time the game cannot
+// wait: the export refuses it instead of writing "wait  0".
+TEST_F(ExportOfTimes, ATimeTooLargeForADoubleRefusesTheExport) {
+    const std::string refusal =
+        "Frame 1 holds a time the game cannot wait: below 0, above 2147483647 or not a number. "
+        "Nothing was exported.";
+    const std::filesystem::path script = scriptPath(window.state().gameDir);
+    window.cmdAddframe_Click();
+    window.userEditsTime("1e309");
+    window.mnufileexport_Click();
+    EXPECT_EQ(app.dialogs.messages, testing::oneMessage(refusal));
+
+    testing::writeBytes(folder() / "huge.gly",
+                        "GLY-Frameset file\r\n 1 \r\n 1  :- a\r\n 1e309 \r\n\r\n\r\n");
+    loadAs("huge.gly");
+    app.dialogs.messages.clear();
+    window.mnufileexport_Click();
+    EXPECT_EQ(app.dialogs.messages, testing::oneMessage(refusal));
+    EXPECT_FALSE(std::filesystem::exists(script));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/frameset.h"
+#include "files/platform.h"
 #include "files/text_file.h"
 #include "frames/frame_entry.h"
 #include "files_fixture.h"
@@ -48,7 +51,8 @@ TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
     const std::vector<TimeSlot> times = {50, 50, std::nullopt, std::nullopt, std::nullopt, 99};
     window.takeFrames({MakeFrameEntry(1, "old"), MakeFrameEntry(2, "frames")}, times);
     window.userClicksFrame(1);
-    const std::string nameField = window.state().txtNamestring;
+    // The cells write back into the name field while the editor is active.
+    window.focusMovedTo(Control::Picture1);
 
     loadAs("kept");
 
@@ -60,15 +64,63 @@ TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
     EXPECT_EQ(window.state().frames.times()[2], 0.5);
     EXPECT_EQ(window.state().frames.times()[3], 40);  // the closing record's time
     EXPECT_EQ(window.state().frames.times()[5], 99);
-    EXPECT_EQ(window.state().frames.current(), -1);
-    EXPECT_EQ(window.state().frames.selection(), std::vector<bool>(3, false));
-    EXPECT_EQ(window.state().txtNamestring.get(), nameField);
+    // The first frame is current and shows, its entry as the file holds it.
+    EXPECT_EQ(window.state().frames.current(), 0);
+    EXPECT_EQ(window.state().frames.selection(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(window.state().txtNamestring.get(), "a, b  c");
+    EXPECT_EQ(window.state().txttime.get(), " 3");
+    EXPECT_EQ(window.cells()[3], (Cell{"b", kWhite}));
+    EXPECT_FALSE(window.hasUnsavedChanges());
     EXPECT_EQ(window.state().caption, kTitlePrefix + "kept");
     EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 
     saveAs("again.gly");
     EXPECT_EQ(fileBytes(folder() / "again.gly"),
               fileBytes(testData("frameset_stored_numbers.gly")));
+}
+
+TEST_F(FramesetFile, EveryWayOfLoadingShowsTheFirstFrameAndAnEmptyOneEmptiesTheEditor) {
+    app.makeFrames({"^1one", "two"}, {10, 20});
+    saveAs("two.gly");
+    app.makeFrames({});
+    saveAs("none.gly");
+    const std::vector<std::pair<std::string, std::function<void(MainWindow&)>>> ways = {
+        {"the file panel",
+         [this](MainWindow& w) {
+             w.mnufileload_Click();
+             w.userOpensFolder(textOf(folder()));
+             w.userEditsFileName("two.gly");
+             w.cmdopen_Click();
+         }},
+        {"the command line",
+         [this](MainWindow& w) { w.openGivenFrameset(textOf(folder() / "two.gly")); }},
+        {"Recent Framesets",
+         [this](MainWindow& w) {
+             w.openGivenFrameset(textOf(folder() / "two.gly"));
+             w.openGivenFrameset(textOf(folder() / "none.gly"));
+             w.mnurecent_Click(1);
+         }},
+    };
+    for (const auto& [way, load] : ways) {
+        SCOPED_TRACE(way);
+        StartedWindow other;
+        other.makeFrames({"old"}, {70});
+        other.window.userClicksFrame(0);
+        load(other.window);
+        EXPECT_EQ(other.names(), (std::vector<std::string>{"^1one", "two"}));
+        EXPECT_EQ(other.window.state().frames.current(), 0);
+        EXPECT_EQ(other.window.state().txtNamestring.get(), "^1one");
+        EXPECT_EQ(other.window.state().txttime.get(), " 10");
+        EXPECT_EQ(other.window.cells()[0], (Cell{"o", paletteIndexOfCode('1')}));
+        EXPECT_EQ(other.window.nameStatus().line, "In game: 5 of 35 bytes");
+        EXPECT_FALSE(other.window.hasUnsavedChanges());
+
+        other.window.openGivenFrameset(textOf(folder() / "none.gly"));
+        EXPECT_EQ(other.window.frameCount(), 0);
+        EXPECT_EQ(other.window.state().txtNamestring.get(), "");
+        EXPECT_EQ(other.window.state().txttime.get(), "");
+        EXPECT_EQ(other.window.cells()[0], (Cell{"", kWhite}));
+    }
 }
 
 TEST_F(FramesetFile, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
@@ -127,6 +179,9 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
         {magic + " 1 \r\n a\r\n 50x \r\n\r\n\r\n", "line 4 holds \" 50x \" where a time belongs"},
         {magic + " 0 \r\n\r\n x\r\n", "line 4 holds \" x\" where a time belongs"},
         {magic + " 0 \r\n\r\n\t5\r\n", "line 4 holds \"\t5\" where a time belongs"},
+        // What a save would refuse is refused on loading too.
+        {magic + " 2 \r\n a\r\n 50 \r\n" + std::string(100000, 'x') + "\r\n 50 \r\n\r\n\r\n",
+         "line 5, frame 2, is longer than 4096 bytes, which a frameset file cannot keep"},
     };
     app.makeFrames({"keep", "me"}, {7, 8});
     window.userClicksFrame(1);
@@ -145,7 +200,7 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
         EXPECT_EQ(app.dialogs.messages, oneMessage(expected)) << ::testing::PrintToString(c.bytes);
         if (c.notFrameset && !app.dialogs.messages.empty()) {
             const std::string& text = app.dialogs.messages[0].text;
-            EXPECT_EQ(text.substr(0, text.find('\n')), "This file is not a Glyphane file..");
+            EXPECT_EQ(text.substr(0, text.find('\n')), "This file is not a Glyphane file.");
         }
         EXPECT_EQ(FilesState::of(window), before);
     }
@@ -243,6 +298,55 @@ TEST_F(FramesetFile, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
     EXPECT_EQ(window.state().caption, kTitlePrefix + "frameset_two_frames.gly");
     EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 }
+
+TEST_F(FramesetFile, ANameOrFolderWithALineBreakIsRefusedWhereverItComesFrom) {
+    app.makeFrames({"keep", "me"});
+    const auto refusedAndUnchanged = [&](const std::function<void()>& step,
+                                         const std::string& nothing) {
+        const FilesState before = FilesState::of(window);
+        const auto namesBefore = folderNames(folder());
+        app.dialogs.messages.clear();
+        step();
+        EXPECT_EQ(app.dialogs.messages,
+                  oneMessage("Glyphane takes no line break in a frameset's file name or folder. "
+                             "Nothing was " +
+                             nothing + "."));
+        EXPECT_EQ(FilesState::of(window), before);
+        EXPECT_EQ(folderNames(folder()), namesBefore);
+        EXPECT_TRUE(window.state().recentFramesets.empty());
+    };
+    window.mnufilesave_Click();
+    window.userEditsFileName("x\ny");
+    refusedAndUnchanged([&] { window.cmdopen_Click(); }, "saved");
+#ifndef _WIN32  // Windows takes no line break in a file name
+    fs::copy_file(testData("frameset_two_frames.gly"), folder() / "x\ny.gly");
+    window.mnufileload_Click();
+    ASSERT_EQ(window.state().filePanel.files, std::vector<std::string>{"x\ny.gly"});
+    window.userSelectsFile(0);
+    refusedAndUnchanged([&] { window.File1_DblClick(); }, "loaded");
+    refusedAndUnchanged([&] { window.openGivenFrameset((folder() / "x\ny.gly").string()); },
+                        "loaded");
+    fs::create_directories(folder() / "a\rb");
+    window.mnufilesave_Click();
+    window.userOpensFolder((folder() / "a\rb").string());
+    window.userEditsFileName("fine");
+    refusedAndUnchanged([&] { window.cmdopen_Click(); }, "saved");
+#endif
+}
+
+#ifndef _WIN32  // Windows' links are tested under Wine
+TEST_F(FramesetFile, SavingOverALinkKeepsTheLinkAndWritesItsTarget) {
+    fs::create_directories(folder() / "kept");
+    fs::copy_file(testData("frameset_empty.gly"), folder() / "kept" / "real.gly");
+    fs::create_symlink(folder() / "kept" / "real.gly", folder() / "linked.gly");
+    app.makeFrames({"^1Red", "blue"}, {50, 12.5});
+    saveAs("linked");
+    EXPECT_TRUE(fs::is_symlink(folder() / "linked.gly"));
+    EXPECT_EQ(fileBytes(folder() / "kept" / "real.gly"),
+              fileBytes(testData("frameset_two_frames.gly")));
+    EXPECT_EQ(folderNames(folder() / "kept"), std::vector<std::string>{"real.gly"});
+}
+#endif
 
 TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
     fs::create_directories(folder() / "gone");

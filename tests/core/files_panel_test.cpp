@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "files/file_panel.h"
 #include "files_fixture.h"
 
@@ -128,6 +131,80 @@ TEST_F(FilePanelTest, ClickingAFileFillsTheBoxesAndADoubleClickRunsTheAction) {
     window.File1_DblClick();
     EXPECT_EQ(app.names(), std::vector<std::string>{"new"});
     EXPECT_TRUE(app.dialogs.messages.empty());
+}
+
+TEST(TypedFilePath, TakesAFullPathAsItIsAndReadsAnyOtherFromTheFolder) {
+    struct Case {
+        std::string folder, typed, file;
+    };
+    const std::vector<Case> cases = {
+#ifdef _WIN32
+        {"C:\\dir", "x.gly", "C:\\dir\\x.gly"},
+        {"C:\\dir", "sub\\x.gly", "C:\\dir\\sub\\x.gly"},
+        {"C:\\dir", "D:\\other\\x.gly", "D:\\other\\x.gly"},
+        {"C:\\dir", "\\\\server\\share\\x.gly", "\\\\server\\share\\x.gly"},
+        {"C:\\dir", "~/x.gly", "C:\\dir\\~/x.gly"},
+#else
+        {"/home/u/designs", "x.gly", "/home/u/designs/x.gly"},
+        {"/home/u/designs", "sub/x.gly", "/home/u/designs/sub/x.gly"},
+        {"/home/u/designs", "/tmp/x.gly", "/tmp/x.gly"},
+        {"/home/u/designs", "~/x.gly", "/home/u/x.gly"},
+        {"/home/u/designs", "~x.gly", "/home/u/designs/~x.gly"},
+        {"/", "x.gly", "/x.gly"},
+#endif
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typedFilePath(c.folder, c.typed, "/home/u"), fs::path(c.file)) << c.typed;
+}
+
+#ifndef _WIN32
+// Sets HOME for the test's run, as the user's home folder.
+class HomeFolder {
+  public:
+    explicit HomeFolder(const fs::path& folder) {
+        if (const char* old = std::getenv("HOME"))
+            old_ = old;
+        ::setenv("HOME", folder.c_str(), 1);
+    }
+    ~HomeFolder() { old_ ? ::setenv("HOME", old_->c_str(), 1) : ::unsetenv("HOME"); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+  private:
+    std::optional<std::string> old_;
+};
+#endif
+
+TEST_F(FilePanelTest, AFullPathInTheFileNameBoxIsTakenAsItIs) {
+    TempFolder elsewhere;
+    const auto designsBefore = folderNames(designs());
+    app.makeFrames({"far"}, {9});
+    window.mnufilesave_Click();
+    window.userOpensFolder(designs().string());
+    window.userEditsFileName((elsewhere.path() / "far").string());
+    window.cmdopen_Click();
+    EXPECT_EQ(app.dialogs.messages, std::vector<Message>{});
+    EXPECT_TRUE(fs::is_regular_file(elsewhere.path() / "far.gly"));
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "far.gly");
+
+    app.makeFrames({"near"});
+    window.mnufileload_Click();
+    window.userOpensFolder(designs().string());
+    window.userEditsFileName((elsewhere.path() / "far.gly").string());
+    window.cmdopen_Click();
+    EXPECT_EQ(app.dialogs.messages, std::vector<Message>{});
+    EXPECT_EQ(app.names(), std::vector<std::string>{"far"});
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "far.gly");
+    EXPECT_EQ(folderNames(designs()), designsBefore);
+#ifndef _WIN32
+    // "~/" leads to the home folder.
+    const HomeFolder home(elsewhere.path());
+    window.mnufilesave_Click();
+    window.userEditsFileName("~/home");
+    window.cmdopen_Click();
+    EXPECT_TRUE(fs::is_regular_file(elsewhere.path() / "home.gly"));
+    EXPECT_EQ(window.state().caption, kTitlePrefix + "home.gly");
+#endif
 }
 
 TEST_F(FilePanelTest, CancelHidesThePanelAndKeepsItsTexts) {

@@ -100,7 +100,7 @@ TEST_F(ScriptExport, WritesTheListAndReportsIt) {
               BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
     EXPECT_EQ(folderNames(folder() / "game"), std::vector<std::string>{"name.cfg"});
     const Message done{
-        " 3 frames sucessfully exported.\r\r    Bind key = p\r    Filename = name.cfg" +
+        " 3 frames successfully exported.\r\r    Bind key = p\r    Filename = name.cfg" +
             fullPathLine(),
         "Export complete..."};
     // The game refuses the name "a;b": a summary comes before each completion.
@@ -112,10 +112,15 @@ TEST_F(ScriptExport, WritesTheListAndReportsIt) {
     EXPECT_EQ(FilesState::of(window), before);
 }
 
-TEST_F(ScriptExport, AnEmptyListExportsSixLines) {
+TEST_F(ScriptExport, AnEmptyListIsRefusedAndTheOldScriptStays) {
+    writeBytes(scriptPath(), "old\r\n");
+    app.makeFrames({"a"});
+    window.mnuclearlist_Click();
     window.mnufileexport_Click();
-    EXPECT_EQ(scriptLines().size(), 6u);
-    EXPECT_EQ(app.dialogs.messages.at(0).text.substr(0, 31), " 0 frames sucessfully exported.");
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The frame list is empty: there is nothing to export. name.cfg was left "
+                         "as it was."));
+    EXPECT_EQ(fileBytes(scriptPath()), "old\r\n");
 }
 
 TEST_F(ScriptExport, ANameWithADoubleQuoteRefusesTheExport) {
@@ -182,6 +187,20 @@ TEST_F(ScriptExport, AFailedWriteIsReportedAndNothingElseHappens) {
 #endif
 }
 
+#ifndef _WIN32  // Windows' links are tested under Wine
+TEST_F(ScriptExport, ALinkedScriptStaysALinkAndItsTargetTakesTheScript) {
+    fs::create_directories(folder() / "kept");
+    writeBytes(folder() / "kept" / "name.cfg", "stale\r\n");
+    fs::create_symlink(folder() / "kept" / "name.cfg", scriptPath());
+    app.makeFrames({"a"});
+    window.mnufileexport_Click();
+    EXPECT_TRUE(fs::is_symlink(scriptPath()));
+    EXPECT_EQ(linesOf(readLines(folder() / "kept" / "name.cfg")),
+              BuildScript(window.state().frames.entries(), window.state().frames.times(), "p"));
+    EXPECT_EQ(folderNames(folder() / "kept"), std::vector<std::string>{"name.cfg"});
+}
+#endif
+
 TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
     struct Step {
         std::optional<std::string> answer;
@@ -207,10 +226,11 @@ TEST_F(ScriptExport, ChangeBindKeepsAValidKeyForTheRun) {
     EXPECT_EQ(app.dialogs.inputTitles.back(), "Bind key...");
 
     app.dialogs.messages.clear();
+    app.makeFrames({"a"});
     window.mnufileexport_Click();
     EXPECT_EQ(scriptLines().back(), BuildScript({}, {}, "F1").back());
     EXPECT_EQ(app.dialogs.messages.back().text,
-              " 0 frames sucessfully exported.\r\r    Bind key = F1\r    Filename = name.cfg" +
+              " 1 frames successfully exported.\r\r    Bind key = F1\r    Filename = name.cfg" +
                   fullPathLine());
 }
 

@@ -121,6 +121,34 @@ TEST(TextFile, RefusesWritingAFifoThatIsBeingRead) {
     EXPECT_EQ(folderNames(folder.path()), std::vector<std::string>{"name.cfg"});
 }
 
+TEST(TextFile, WritesThroughSymbolicLinksToTheirTargets) {
+    TempFolder folder;
+    const fs::path real = folder.path() / "real";
+    fs::create_directories(real);
+    writeBytes(real / "name.cfg", "old\r\n");
+    fs::permissions(real / "name.cfg", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/name.cfg", folder.path() / "name.cfg");
+    fs::create_symlink(folder.path() / "name.cfg", folder.path() / "chain.cfg");
+    fs::create_symlink("real/new.cfg", folder.path() / "dangling.cfg");
+    const std::pair<const char*, const char*> cases[] = {
+        {"name.cfg", "name.cfg"}, {"chain.cfg", "name.cfg"}, {"dangling.cfg", "new.cfg"}};
+    for (const auto& [link, target] : cases) {
+        EXPECT_EQ(failureOf(writeLines(folder.path() / link, {link})), std::nullopt) << link;
+        EXPECT_TRUE(fs::is_symlink(folder.path() / link)) << link;
+        EXPECT_EQ(fileBytes(real / target), std::string(link) + "\r\n");
+    }
+    EXPECT_EQ(folderNames(real), (std::vector<std::string>{"name.cfg", "new.cfg"}));
+    EXPECT_EQ(fs::status(real / "name.cfg").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_symlink("loop-b.cfg", folder.path() / "loop-a.cfg");
+    fs::create_symlink("loop-a.cfg", folder.path() / "loop-b.cfg");
+    EXPECT_EQ(failureOf(writeLines(folder.path() / "loop-a.cfg", {"x"})),
+              "The file " + (folder.path() / "loop-a.cfg").string() +
+                  " could not be written: Too many levels of symbolic links.");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "loop-a.cfg"));
+}
+
 #endif
 
 TEST(TextFile, ReadsFilesUpToTheLargestFramesetAndRefusesLargerOnesUnread) {

@@ -123,14 +123,18 @@ TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
     EXPECT_EQ(w.state().frames.entries().back(), " 1000  :- ");
 }
 
-TEST_F(FrameList, ClearKeepsTimesEditorAndCaption) {
-    started.makeFrames({"abc"}, {20});
+TEST_F(FrameList, ClearEmptiesTheEditorAndKeepsTheTimeSlots) {
+    started.makeFrames({"^2abc"}, {20});
     w.userClicksFrame(0);
+    w.focusMovedTo(Control::Picture1);
     w.mnuclearlist_Click();
     EXPECT_TRUE(w.state().frames.entries().empty());
     EXPECT_EQ(w.state().frames.current(), -1);
-    EXPECT_EQ(w.state().txtNamestring.get(), "abc");
-    EXPECT_EQ(w.state().txttime.get(), " 20");
+    EXPECT_EQ(w.state().txtNamestring.get(), "");
+    EXPECT_EQ(w.state().txttime.get(), "");
+    for (const Cell& cell : w.cells()) EXPECT_EQ(cell, (Cell{"", kWhite}));
+    EXPECT_EQ(w.state().cursorCell, 0);
+    EXPECT_EQ(w.nameStatus(), NameStatus{});
     EXPECT_EQ(timeOf(w.state().frames.times()[0]), 20);
 }
 
@@ -151,29 +155,40 @@ TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
     EXPECT_EQ(started.times(), (Times{3, 20, 3}));
 }
 
+// The field takes the numbers a frameset file keeps, and their starts as
+// they are typed; any other text leaves the field and the frames as they
+// were, with a note why.
 TEST_F(FrameList, TimeFieldTexts) {
     struct Case {
         std::string typed;
+        bool taken;
         double stored;
         bool message;
         double afterLeaving;
     };
     const std::vector<Case> cases = {
-        {"abc", 0, true, 3},
-        {"", 0, false, 0},
-        {"3x", 3, false, 3},
-        {"12.5", 12.5, false, 12.5},
+        {"", true, 0, false, 0},         {"12.5", true, 12.5, false, 12.5},
+        {" 7 ", true, 7, false, 7},      {"+2e1", true, 20, false, 20},
+        {"-", true, 0, true, 3},         {"1e", true, 1, true, 3},
+        {"abc", false, 50, false, 50},   {"3x", false, 50, false, 50},
+        {"1 2", false, 50, false, 50},   {"&H1F", false, 50, false, 50},
+        {"1d2", false, 50, false, 50},   {"inf", false, 50, false, 50},
+        {"1e309", false, 50, false, 50},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         StartedWindow fresh;
         fresh.makeFrames({"a"});
         fresh.window.userClicksFrame(0);
         fresh.window.focusMovedTo(Control::txttime);
         fresh.window.userEditsTime(c.typed);
-        EXPECT_EQ(fresh.times(), (Times{c.stored})) << c.typed;
+        EXPECT_EQ(fresh.window.state().txttime.get(), c.taken ? c.typed : " 50");
+        EXPECT_EQ(fresh.times(), (Times{c.stored}));
+        EXPECT_EQ(fresh.window.history().undoSteps(), c.taken ? 1u : 0u);
+        EXPECT_EQ(fresh.window.state().statusNote.empty(), c.taken);
         fresh.window.focusMovedTo(Control::Picture1);
-        EXPECT_EQ(fresh.dialogs.messages.size(), c.message ? 1u : 0u) << c.typed;
-        EXPECT_EQ(fresh.times(), (Times{c.afterLeaving})) << c.typed;
+        EXPECT_EQ(fresh.dialogs.messages.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(fresh.times(), (Times{c.afterLeaving}));
     }
 }
 

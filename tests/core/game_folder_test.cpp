@@ -77,8 +77,57 @@ TEST_F(GameFolderChoice, ExportsGoToTheNewFolderEvenWhenItCannotBeKept) {
     choose(rtcw.path());
     ASSERT_EQ(app.dialogs.messages.size(), 1u);
     EXPECT_NE(app.dialogs.messages[0].text.find("for this run only"), std::string::npos);
+    app.makeFrames({"a"});
     window.mnufileexport_Click();
     EXPECT_TRUE(fs::exists(rtcw.path() / "main" / "name.cfg"));
+}
+
+TEST_F(GameFolderChoice, AFolderWithALineBreakIsRefusedAndNothingIsWritten) {
+    // gly.cfg keeps the folder as one line, which the break would split.
+    const fs::path broken = folder() / "rt\ncw";
+#ifndef _WIN32
+    makeFile(broken / "sp_pak2.pk3");  // a game folder in every other way
+#endif
+    const std::string settingsBefore = fileBytes(folder() / "gly.cfg");
+    choose(broken);
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The folder " + broken.string() +
+                         " holds a line break, which gly.cfg cannot keep. The game folder stays " +
+                         inUse() + "."));
+    EXPECT_EQ(window.state().gameDir, inUse());
+    EXPECT_EQ(fileBytes(folder() / "gly.cfg"), settingsBefore);
+}
+
+// A run started on a frameset in a folder without gly.cfg, which took the
+// game folder from the user's settings folder.
+TEST(GameFolderOfAFramesetsRun, IsKeptWithTheGameInTheUsersSettingsFolder) {
+    TempFolder framesets, user, rtcw;
+    makeFile(rtcw.path() / "sp_pak2.pk3");
+    writeBytes(user.path() / "gly.cfg", "X:\\RTCW\\\r\n");
+    FakeDialogs dialogs;
+    FakeRandom random;
+    FakeProcess process;
+    Ports ports{dialogs, random, process, framesets.path()};
+    ports.settingsFolder = user.path();
+    ports.openingFrameset = true;
+    MainWindow window(ports);
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(window.state().gameDir, "X:\\RTCW\\");
+
+    dialogs.answers = {rtcw.path().string()};
+    window.mnugamefolder_Click();
+    window.mnugame_Click(GameId::EtLegacy);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(fileBytes(user.path() / "gly.cfg"),
+              withTrailingSeparator(rtcw.path().string()) + "\r\n");
+    EXPECT_EQ(fileBytes(user.path() / kGameChoiceFileName), "etlegacy\r\n");
+    EXPECT_TRUE(folderNames(framesets.path()).empty()) << "the frameset's folder keeps nothing";
+
+    MainWindow next(ports);
+    ASSERT_TRUE(next.Form_Load());
+    EXPECT_EQ(next.state().gameDir, window.state().gameDir);
+    EXPECT_EQ(next.state().game, GameId::EtLegacy);
+    EXPECT_EQ(dialogs.prompts.size(), 1u) << "only the folder box asked";
 }
 
 }  // namespace

@@ -172,6 +172,30 @@ TEST_F(GameChoiceTest, AChoiceThatCannotBeKeptHoldsForTheRun) {
         << app.dialogs.messages[0].text;
 }
 
+TEST_F(GameChoiceTest, TheStatusBarChecksTheCurrentNameAsTheChosenGame) {
+    EXPECT_EQ(app.window.nameStatus(), NameStatus{}) << "no frame current";
+    app.makeFrames({"^1Hi^0"});
+    app.window.userClicksFrame(0);
+    const NameStatus rtcw{"In game: 4 of 35 bytes - black colour codes are removed",
+                          "The game shows \"^1Hi\" (4 of 35 bytes):\n- black colour codes are "
+                          "removed"};
+    EXPECT_EQ(app.window.nameStatus(), rtcw);
+    app.window.mnugame_Click(GameId::EtLegacy);
+    EXPECT_EQ(app.window.nameStatus(), (NameStatus{"In game: 6 of 35 bytes", ""}));
+    app.window.mnugame_Click(GameId::Rtcw);
+    EXPECT_EQ(app.window.nameStatus(), rtcw);
+
+    // Where a narrow status bar cuts the line, the export's summary, as the
+    // findings, says it in full.
+    app.makeFrames({"^1"});
+    app.window.mnufileexport_Click();
+    ASSERT_FALSE(app.dialogs.messages.empty());
+    EXPECT_NE(
+        app.dialogs.messages[0].text.find("- nothing visible: shows as UnnamedPlayer (frame 1)\n"),
+        std::string::npos)
+        << app.dialogs.messages[0].text;
+}
+
 TEST_F(GameChoiceTest, TheImportCutsCommandsAsTheChosenGame) {
     const auto file = app.folder.path() / "in.cfg";
     writeBytes(file, "set name a // b;wait 5\r\n");

@@ -106,13 +106,19 @@ class Session {
 
     // Undoes every step, then redoes them all. The history must hold every
     // step the session made, so sessions shorter than its bound.
+    // A save is no step: the file it gave the frameset stays through undo.
     void undoAllThenRedoAll() {
-        const EditorSnapshot end = window_.snapshot();
+        const EditorSnapshot end = edited(window_.snapshot());
         const size_t steps = window_.history().undoSteps();
         while (window_.history().canUndo()) window_.mnuundo_Click();
-        EXPECT_EQ(window_.snapshot(), beforeFirstStep_) << "undoing all " << steps << " steps";
+        EXPECT_EQ(edited(window_.snapshot()), edited(beforeFirstStep_))
+            << "undoing all " << steps << " steps";
         while (window_.history().canRedo()) window_.mnuredo_Click();
-        EXPECT_EQ(window_.snapshot(), end) << "redoing all " << steps << " steps";
+        EXPECT_EQ(edited(window_.snapshot()), end) << "redoing all " << steps << " steps";
+    }
+    static EditorSnapshot edited(EditorSnapshot snapshot) {
+        snapshot.file.reset();
+        return snapshot;
     }
 
     // Where a failed run stopped: the action's number and the last actions.
@@ -366,8 +372,9 @@ class Session {
                           BuildScript(window_.state().frames.entries(),
                                       window_.state().frames.times(), window_.state().bindKey));
         window_.mnufileexport_Click();
-        if (refusal) {
-            EXPECT_EQ(app_.dialogs.messages.size(), 1u) << "frames the game cannot take";
+        if (refusal || window_.frameCount() == 0) {
+            EXPECT_EQ(app_.dialogs.messages.size(), 1u)
+                << "no frames, or frames the game cannot take";
             EXPECT_EQ(linesOf(readLines(script)), old) << "a refused export writes nothing";
             return;
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/recent_framesets.h"
 #include "files_fixture.h"
 
@@ -38,6 +40,36 @@ TEST(RecentFramesetList, IsKeptInTheSettingsFolderItMakes) {
     EXPECT_EQ(readRecentFramesets({}), RecentFramesets{});
     writeBytes(settings / kRecentFileName, "/1\r\n\r\n/2\r\n/3\r\n/4\r\n/5\r\n/6\r\n");
     EXPECT_EQ(readRecentFramesets(settings), (RecentFramesets{"/1", "/2", "/3", "/4", "/5"}));
+}
+
+TEST(RecentFramesetList, NoPathSplitsIntoTwoEntries) {
+    TempFolder settings;
+    const RecentFramesets kept = {"/x/a\ny.gly", "/x/100%25 \r%.gly", "/x/\x01\x7f.gly"};
+    ASSERT_TRUE(saveRecentFramesets(settings.path(), kept));
+    EXPECT_EQ(readRecentFramesets(settings.path()), kept);
+}
+
+TEST(RecentFramesetList, EntriesThatCannotBeReadAreLeftOutOneByOne) {
+    TempFolder settings;
+    const fs::path file = settings.path() / kRecentFileName;
+    const std::string escapedList = "GLY-Recent framesets\r\n";
+    struct Case {
+        std::string bytes;
+        RecentFramesets read;
+    };
+    const std::vector<Case> cases = {
+        // One raw path a line, as lists were written before escapes.
+        {"/1\r\nrelative.gly\r\n\r\n/2%zz\r\n", {"/1", "/2%zz"}},
+        {escapedList + "/a%zz\r\n/b\r\nc.gly\r\n%2Fd%0A\r\n/e%4\r\n/f\x01\r\n", {"/b", "/d\n"}},
+        // Of a list too large, its first entries.
+        {escapedList + "/1\r\n/2\r\n" + std::string(10'000'000, 'x'), {"/1", "/2"}},
+        {escapedList + "/1\r\n/2\r\n/3\r\n/4\r\nbad\r\n/5\r\n/6\r\n",
+         {"/1", "/2", "/3", "/4", "/5"}},
+    };
+    for (const Case& c : cases) {
+        writeBytes(file, c.bytes);
+        EXPECT_EQ(readRecentFramesets(settings.path()), c.read) << c.bytes.substr(0, 60);
+    }
 }
 
 class RecentFramesetsMenu : public FilesTest {
@@ -104,6 +136,64 @@ TEST_F(RecentFramesetsMenu, AFileThatWentIsGreyedAndChangesNothing) {
     window.mnurecent_Click(7);
     EXPECT_EQ(FilesState::of(window), before);
     ASSERT_EQ(app.dialogs.messages.size(), 1u);
+}
+
+TEST_F(RecentFramesetsMenu, AListFileThatCannotBeReadIsToldOnceAndLeftAsItIs) {
+    const fs::path list = app.settingsFolder.path() / kRecentFileName;
+    const std::string message =
+        " It holds the list of recent framesets, so Glyphane leaves it as it is: the framesets "
+        "of this run will not be offered in the next.";
+    struct Case {
+        std::function<void()> make;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {[&] { writeBytes(list, "\x01\x02 not a path\r\nnor this\r\n"); },
+         "The file " + list.string() + " could not be read: none of its lines names a frameset."},
+        {[&] { fs::create_directory(list); },
+         "The file " + list.string() + " could not be read: " + kIsFolderReason + "."},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(list);
+        c.make();
+        const std::string before = fs::is_regular_file(list) ? fileBytes(list) : "";
+        app.dialogs.messages.clear();
+        MainWindow next(Ports{.dialogs = app.dialogs,
+                              .random = app.random,
+                              .process = app.process,
+                              .workingFolder = folder(),
+                              .settingsFolder = app.settingsFolder.path()});
+        next.Form_Load();
+        EXPECT_TRUE(next.state().recentFramesets.empty());
+        EXPECT_TRUE(app.dialogs.messages.empty()) << "nothing is said at start-up";
+        for (const char* name : {"one", "two"}) {
+            next.mnufilesave_Click();
+            next.userEditsFileName(name);
+            next.cmdopen_Click();
+        }
+        EXPECT_EQ(app.dialogs.messages, oneMessage(c.told + message));
+        EXPECT_EQ(next.state().recentFramesets,
+                  (RecentFramesets{file("two.gly"), file("one.gly")}));
+        EXPECT_EQ(fs::is_regular_file(list) ? fileBytes(list) : "", before);
+    }
+}
+
+TEST_F(RecentFramesetsMenu, TheFirstEntriesOfAnOversizedListAreKept) {
+    const fs::path list = app.settingsFolder.path() / kRecentFileName;
+    writeBytes(list, "/old/one.gly\r\n/old/two.gly\r\n" + std::string(9'000'000, 'x'));
+    MainWindow next(Ports{.dialogs = app.dialogs,
+                          .random = app.random,
+                          .process = app.process,
+                          .workingFolder = folder(),
+                          .settingsFolder = app.settingsFolder.path()});
+    next.Form_Load();
+    next.mnufilesave_Click();
+    next.userEditsFileName("new");
+    next.cmdopen_Click();
+    const RecentFramesets expected = {file("new.gly"), "/old/one.gly", "/old/two.gly"};
+    EXPECT_EQ(next.state().recentFramesets, expected);
+    EXPECT_EQ(readRecentFramesets(app.settingsFolder.path()), expected);
+    EXPECT_TRUE(app.dialogs.messages.empty());
 }
 
 TEST_F(RecentFramesetsMenu, ASettingsFolderThatCannotBeWrittenCostsNothing) {

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "files/script_export.h"
 #include "files/text_file.h"
 #include "files_fixture.h"
 #include "frames/frame_entry.h"
 
 namespace gly {
-// Failures print a line as its number and text.
-void PrintTo(const ScriptLine& l, std::ostream* os) {
-    *os << "{" << l.number << ", \"" << l.text << "\"}";
+// Failures print a command as its line's number and its text.
+void PrintTo(const ScriptCommand& c, std::ostream* os) {
+    *os << "{" << c.line << ", \"" << c.text << "\"}";
 }
 }  // namespace gly
 
@@ -42,7 +44,7 @@ TEST(ReadNameScript, TakesNamesAndTheirWaits) {
     struct Case {
         std::string script;
         std::vector<Frame> frames;
-        std::vector<ScriptLine> unread;
+        std::vector<ScriptCommand> leftOut;
     };
     const std::vector<Case> cases = {
         {"set name ^1abc;wait  50\n", {{"^1abc", 50}}, {}},
@@ -64,22 +66,29 @@ TEST(ReadNameScript, TakesNamesAndTheirWaits) {
         {"name one two", {{"one", 0}}, {}},
         // The replay key of an exported script is passed over.
         {"set name a\nbind p \"exec Name.cfg\"", {{"a", 0}}, {}},
-        // Anything else, a wait before any name and a name without value are left out.
+        // Anything else, a wait before any name and a name without value are
+        // left out, each command on its own; the name and wait beside them are not.
         {"wait 9\necho hi; set name a\nset name\nbind p say hi\nvstr next",
          {{"a", 0}},
-         {{1, "wait 9"},
-          {2, "echo hi; set name a"},
-          {3, "set name"},
-          {4, "bind p say hi"},
-          {5, "vstr next"}}},
-        // Two unread commands on one line list the line once.
-        {"say a;say b\r\n", {}, {{1, "say a;say b\r"}}},
+         {{1, "wait 9"}, {2, "echo hi"}, {3, "set name"}, {4, "bind p say hi"}, {5, "vstr next"}}},
+        {"set name a;echo hi;wait 50", {{"a", 50}}, {{1, "echo hi"}}},
+        {"say a; say b \r\n", {}, {{1, "say a"}, {1, "say b"}}},
     };
     for (const Case& c : cases) {
         const ImportedScript script = readNameScript(c.script, kRtcw);
         EXPECT_EQ(framesOf(script), c.frames) << c.script;
-        EXPECT_EQ(script.unread, c.unread) << c.script;
+        EXPECT_EQ(script.leftOut, c.leftOut) << c.script;
+        EXPECT_EQ(script.nullByteLine, 0) << c.script;
     }
+}
+
+TEST(ReadNameScript, EndsAtTheFirstNullByte) {
+    using namespace std::string_literals;
+    const std::string script = "set name a\nwait 5\0;wait 9\nset name b\0"s;
+    const ImportedScript read = readNameScript(script, kRtcw);
+    EXPECT_EQ(framesOf(read), (std::vector<Frame>{{"a", 5}}));
+    EXPECT_EQ(read.nullByteLine, 2);
+    EXPECT_EQ(readNameScript("\0set name a"s, kRtcw).nullByteLine, 1);
 }
 
 TEST(ReadNameScript, FollowsTheChosenGamesConsole) {
@@ -90,32 +99,37 @@ TEST(ReadNameScript, FollowsTheChosenGamesConsole) {
     // last word "unsafe".
     const ImportedScript original = readNameScript(script, kRtcw);
     EXPECT_EQ(framesOf(original), (std::vector<Frame>{{"a", 5}, {"b", 0}, {"my unsafe", 0}}));
-    EXPECT_EQ(original.unread, (std::vector<ScriptLine>{{4, "*/ wait 2"}}));
+    EXPECT_EQ(original.leftOut, (std::vector<ScriptCommand>{{4, "*/ wait 2"}}));
     const ImportedScript later = readNameScript(script, gameProfile(GameId::EtLegacy));
     EXPECT_EQ(framesOf(later), (std::vector<Frame>{{"a", 2}, {"my", 0}}));
-    EXPECT_TRUE(later.unread.empty());
+    EXPECT_TRUE(later.leftOut.empty());
 }
 
 TEST(ReadNameScript, NumbersLinesPastLongCommands) {
     // A line past the console's 1023 bytes runs as two commands.
     const std::string longName(1100, 'x');
     const ImportedScript script = readNameScript("set name " + longName + "\nsay hi", kRtcw);
-    ASSERT_EQ(script.unread.size(), 2U);
-    EXPECT_EQ(script.unread[0].number, 1);
-    EXPECT_EQ(script.unread[1], (ScriptLine{2, "say hi"}));
+    ASSERT_EQ(script.leftOut.size(), 2U);
+    EXPECT_EQ(script.leftOut[0].line, 1);
+    EXPECT_EQ(script.leftOut[1], (ScriptCommand{2, "say hi"}));
 }
 
-TEST(UnreadLinesMessage, ListsEachLineWithItsNumberUpToTwenty) {
-    EXPECT_EQ(unreadLinesMessage("a.cfg", {}), "");
-    EXPECT_EQ(unreadLinesMessage("a.cfg", {{3, "echo hi"}}),
-              "These lines of a.cfg set no name and wait for none, so they were left "
-              "out:\nline 3: echo hi");
-    std::vector<ScriptLine> many;
-    for (int i = 1; i <= 23; ++i) many.push_back({i, std::string(70, 'e')});
-    const std::string message = unreadLinesMessage("a.cfg", many);
-    EXPECT_NE(message.find("\nline 20: " + std::string(60, 'e') + "...\nand 3 more lines"),
-              std::string::npos)
-        << message;
+TEST(ImportNotes, ListEachCommandLeftOutUpToTwentyAndTheNullByte) {
+    EXPECT_EQ(importNotes("a.cfg", {}), "");
+    ImportedScript script;
+    script.leftOut = {{3, "echo hi"}, {3, "/* a\nb */ say"}};
+    EXPECT_EQ(importNotes("a.cfg", script),
+              "These commands of a.cfg set no name and wait for none, so they were left "
+              "out:\nline 3: echo hi\nline 3: /* a b */ say");
+    script.nullByteLine = 7;
+    EXPECT_TRUE(importNotes("a.cfg", script)
+                    .ends_with("say\n\na.cfg holds a null byte on line 7. The game runs a "
+                               "script only up to its first null byte, so the rest of the file "
+                               "was not read."));
+    script.leftOut.assign(23, {1, std::string(70, 'e')});
+    EXPECT_NE(importNotes("a.cfg", script)
+                  .find("\nline 1: " + std::string(60, 'e') + "...\nand 3 more commands\n\n"),
+              std::string::npos);
 }
 
 class ImportScriptTest : public ::testing::Test {
@@ -145,7 +159,8 @@ TEST_F(ImportScriptTest, ReadsBackWhatTheExportWrote) {
     EXPECT_EQ(app.times(), times);
     EXPECT_TRUE(app.dialogs.messages.empty());
     EXPECT_EQ(app.dialogs.fileFolders, (std::vector<fs::path>{app.window.state().gameDir}));
-    EXPECT_EQ(window.state().frames.current(), -1);
+    EXPECT_EQ(window.state().frames.current(), 0);
+    EXPECT_EQ(window.state().txtNamestring.get(), names[0]);
     EXPECT_EQ(window.state().caption, kTitlePrefix + "Untitled");
 }
 
@@ -167,13 +182,57 @@ TEST_F(ImportScriptTest, IsOneUndoStepAndLeavesUnsavedWork) {
     EXPECT_EQ(app.times(), (std::vector<double>{20}));
 }
 
-TEST_F(ImportScriptTest, ListsTheLinesLeftOutInOneMessage) {
-    window.importScript(
-        writeScript("set name a;wait 5\r\necho hi\r\nset name b\r\nbind x +attack\r\n"));
+TEST_F(ImportScriptTest, ListsOnlyTheCommandsLeftOutInOneMessage) {
+    window.importScript(writeScript(
+        "set name a;wait 5\r\necho hi\r\nset name b;echo there; wait 50\r\nbind x +attack\r\n"));
     EXPECT_EQ(app.names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(app.times(), (std::vector<double>{5, 50}));
     EXPECT_EQ(app.dialogs.messages,
-              oneMessage("These lines of in.cfg set no name and wait for none, so they were "
-                         "left out:\nline 2: echo hi\nline 4: bind x +attack"));
+              oneMessage("These commands of in.cfg set no name and wait for none, so they were "
+                         "left out:\nline 2: echo hi\nline 3: echo there\nline 4: bind x "
+                         "+attack"));
+}
+
+TEST_F(ImportScriptTest, StopsAtTheFirstNullByteAsTheGameDoes) {
+    const std::string nullByte(1, '\0');
+    const std::string notRead =
+        "in.cfg holds a null byte on line 2. The game runs a script only up to its first null "
+        "byte, so the rest of the file was not read.";
+    window.importScript(
+        writeScript("say hi\r\nset name a" + nullByte + "b;wait 50\r\nset name c\r\n"));
+    EXPECT_EQ(app.names(), std::vector<std::string>{"a"});
+    EXPECT_EQ(app.times(), std::vector<double>{0});
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("These commands of in.cfg set no name and wait for none, so they were "
+                         "left out:\nline 1: say hi\n\n" +
+                         notRead));
+
+    app.dialogs.messages.clear();
+    window.importScript(writeScript("// names\r\n" + nullByte + "set name c\r\n"));
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The script in.cfg sets no name. Nothing was imported.\n\n" + notRead));
+}
+
+TEST_F(ImportScriptTest, TheLongestNameItImportsCanBeSaved) {
+    // ioRTCW's "set" keeps a name as long as the console's line allows.
+    window.mnugame_Click(GameId::Iortcw);
+    window.importScript(writeScript("set name " + std::string(100000, 'x') + "\r\n"));
+    ASSERT_EQ(window.frameCount(), 1);
+    EXPECT_EQ(app.names(), std::vector<std::string>{std::string(1014, 'x')});
+    window.mnufilesave_Click();
+    window.userEditsFileName("imported");
+    app.dialogs.messages.clear();
+    window.cmdopen_Click();
+    EXPECT_EQ(app.dialogs.messages, std::vector<Message>{});
+    EXPECT_FALSE(window.hasUnsavedChanges());
+}
+
+TEST_F(ImportScriptTest, AWaitTooLargeForADoubleIsTheLargestTimeNotZero) {
+    window.importScript(writeScript("set name a;wait " + std::string(400, '9') +
+                                    "\r\nset name b;wait -" + std::string(400, '9') +
+                                    "\r\nset name c;wait ." + std::string(400, '0') + "1\r\n"));
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(app.times(), (std::vector<double>{largest, -largest, 0}));
 }
 
 TEST_F(ImportScriptTest, AScriptItCannotUseChangesNothing) {
@@ -187,8 +246,8 @@ TEST_F(ImportScriptTest, AScriptItCannotUseChangesNothing) {
         std::string message;
     } cases[] = {
         {writeScript("// nothing\r\necho hi\r\n"),
-         "The script in.cfg sets no name. Nothing was imported.\n\nThese lines of in.cfg set no "
-         "name and wait for none, so they were left out:\nline 2: echo hi"},
+         "The script in.cfg sets no name. Nothing was imported.\n\nThese commands of in.cfg set "
+         "no name and wait for none, so they were left out:\nline 2: echo hi"},
         {writeScript(tooMany, "many.cfg"),
          "The script many.cfg sets 1002 names; the frame list holds at most 1001. Nothing was "
          "imported."},

@@ -285,6 +285,123 @@ TEST_F(StartUpWithWine, GoesOnWithTheFolderFoundWhenTheSettingsCannotBeWritten) 
     EXPECT_NE(dialogs.messages[0].text.find(gameFolder.string()), std::string::npos);
 }
 
+TEST_F(StartUpWithWine, AFolderWithALineBreakIsNeverWrittenIntoTheSettingsFile) {
+    // gly.cfg keeps the folder as one line: a line break would split it and
+    // the next start would take only the part before the break.
+    const fs::path broken = fs::canonical(working.path()) / "rt\ncw";
+    writeBytes(broken / "main/sp_pak2.pk3", "pk3");
+    dialogs.answers.push_back("./rt\ncw");
+    auto typed = start("C");
+    EXPECT_EQ(dialogs.prompts.back(),
+              "\"./rt\ncw\" holds a line break, which gly.cfg cannot keep. Try again, or cancel "
+              "to exit.\n\n" +
+                  shownPrompt);
+    EXPECT_EQ(typed->state().gameDir, gameFolder.string());
+    EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n");
+
+    // A drive whose only game lies below such a folder: used, not kept.
+    fs::remove(settingsFile());
+    dialogs.messages.clear();
+    fs::remove_all(driveC / "Games");
+    writeBytes(driveC / "Ga\nmes/sp_pak2.pk3", "pk3");
+    auto found = start("C");
+    const std::string foundDir = driveC.string() + "/Ga\nmes/";
+    EXPECT_EQ(found->state().gameDir, foundDir);
+    EXPECT_FALSE(found->state().programEnded);
+    const std::string told = "The folder " + foundDir +
+                             " holds a line break, which gly.cfg cannot keep. Glyphane will use "
+                             "the game folder " +
+                             foundDir + " for this run only.";
+    EXPECT_EQ(dialogs.messages, std::vector<Message>(1, Message{told, ""}));
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+// Starts in a working folder without gly.cfg, with the user's settings
+// folder (not made yet) as the second place gly.cfg is looked for, as a file
+// manager starts the program on a frameset in the frameset's folder.
+class StartUpWithSettingsFolder : public StartUpWithWine {
+  protected:
+    TempFolder user;
+    fs::path userFolder = user.path() / "Glyphane";
+    fs::path userSettingsFile() const { return userFolder / "gly.cfg"; }
+
+    std::unique_ptr<MainWindow> startOpening(bool frameset, std::optional<std::string> answer) {
+        dialogs.answers.push_back(std::move(answer));
+        Ports ports{dialogs, random, process, working.path()};
+        ports.settingsFolder = userFolder;
+        ports.openingFrameset = frameset;
+        auto window = std::make_unique<MainWindow>(ports);
+        window->Form_Load();
+        return window;
+    }
+};
+
+TEST_F(StartUpWithSettingsFolder, TheWorkingFoldersSettingsFileComesFirstThenTheUsersOwn) {
+    struct Case {
+        bool inWorking, inUser;
+        std::string gameDir;
+    };
+    const std::vector<Case> cases = {
+        {true, false, "W:\\Working\\"},
+        {false, true, "U:\\User\\"},
+        {true, true, "W:\\Working\\"},
+    };
+    for (const bool frameset : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(frameset) + std::to_string(c.inWorking) +
+                         std::to_string(c.inUser));
+            fs::remove(settingsFile());
+            fs::remove_all(userFolder);
+            if (c.inWorking)
+                writeBytes(settingsFile(), "W:\\Working\\\r\n");
+            if (c.inUser)
+                writeBytes(userSettingsFile(), "U:\\User\\\r\n");
+            auto window = startOpening(frameset, "C");
+            EXPECT_EQ(window->state().gameDir, c.gameDir);
+            EXPECT_TRUE(dialogs.prompts.empty());
+            EXPECT_EQ(fs::exists(settingsFile()), c.inWorking) << "none is left behind";
+        }
+    }
+}
+
+TEST_F(StartUpWithSettingsFolder, ANewSettingsFileGoesToTheUsersFolderOnlyWhenAFramesetIsOpened) {
+    // Started without a frameset: beside the program, as always.
+    auto plain = startOpening(false, "C");
+    EXPECT_EQ(readBytes(settingsFile()), gameFolder.string() + "\r\n");
+    EXPECT_FALSE(fs::exists(userFolder));
+
+    // Started on a frameset: into the user's folder, which is made for it,
+    // and the frameset's folder keeps nothing.
+    fs::remove(settingsFile());
+    auto opening = startOpening(true, "C");
+    EXPECT_EQ(dialogs.prompts.size(), 2u);
+    EXPECT_EQ(opening->state().gameDir, gameFolder.string());
+    EXPECT_EQ(readBytes(userSettingsFile()), gameFolder.string() + "\r\n");
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Every later start from such a folder, with a frameset or without, asks
+    // nothing.
+    for (const bool frameset : {true, false}) {
+        auto later = startOpening(frameset, std::nullopt);
+        EXPECT_EQ(later->state().gameDir, gameFolder.string());
+    }
+    EXPECT_EQ(dialogs.prompts.size(), 2u);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+TEST_F(StartUpWithSettingsFolder, AUsersFolderThatCannotBeMadeKeepsTheGameForThisRunOnly) {
+    writeBytes(user.path() / "file", "a file where a folder should be");
+    userFolder = user.path() / "file" / "Glyphane";
+    auto window = startOpening(true, "C");
+    EXPECT_EQ(window->state().gameDir, gameFolder.string());
+    EXPECT_FALSE(window->state().programEnded);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("cannot be made"), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find("for this run only"), std::string::npos);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
 // Stands for the progress window: gives a scripted result.
 class ScriptedRunner : public SearchRunner {
   public:

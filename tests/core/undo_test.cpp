@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/effect_table.h"
 #include "fakes.h"
 
@@ -101,6 +103,48 @@ TEST_F(Undo, TypingIntoAFieldUntilItLosesTheFocusIsOneStep) {
     EXPECT_EQ(w.state().txttime.get(), " 10");
 }
 
+// As in a text editor: typing on into one frame's cells is one step, and
+// any other action ends it.
+TEST_F(Undo, TypingIntoTheCellsIsOneStepUntilAnotherAction) {
+    const auto typeInto = [](MainWindow& window, const std::string& keys) {
+        for (const char key : keys) window.Picture1_KeyPress(static_cast<unsigned char>(key));
+    };
+    const std::vector<std::pair<std::string, std::function<void(MainWindow&)>>> others = {
+        {"nothing", [](MainWindow&) {}},
+        {"a cursor key", [](MainWindow& w) { w.Picture1_KeyDown(EditorKey::Left); }},
+        {"a cell click", [](MainWindow& w) { w.Label6_Click(2); }},
+        {"a click on the frame", [](MainWindow& w) { w.userClicksFrame(0); }},
+        {"another frame", [](MainWindow& w) { w.userClicksFrame(1); }},
+        {"the focus going and coming back",
+         [](MainWindow& w) {
+             w.focusMovedTo(Control::lstframes);
+             w.focusMovedTo(Control::Picture1);
+         }},
+    };
+    for (const auto& [other, act] : others) {
+        SCOPED_TRACE(other);
+        StartedWindow fresh;
+        fresh.makeFrames({"", ""});
+        MainWindow& window = fresh.window;
+        window.userClicksFrame(0);
+        window.Label6_Click(0);
+        typeInto(window, "ab");
+        typeInto(window, std::string(1, static_cast<char>(kBackspaceKey)) + "bc");
+        const Names typed = fresh.names();
+        act(window);
+        const Names between = fresh.names();
+        typeInto(window, "de");
+        window.mnuundo_Click();
+        EXPECT_EQ(fresh.names(), (other == "nothing" ? Names{"", ""} : between));
+        if (other != "nothing") {
+            EXPECT_EQ(between[0], typed[0]);
+            window.mnuundo_Click();
+            EXPECT_EQ(fresh.names(), (Names{"", ""}));
+        }
+        EXPECT_FALSE(window.history().canUndo());
+    }
+}
+
 TEST_F(Undo, ADragIsOneStepThatPutsTheFrameBackWhereItWas) {
     w.userPressesList(0, kLeftButton, false, false);
     w.userDragsOver(1);
@@ -149,7 +193,11 @@ TEST_F(Undo, RestoringRunsNoChangeHandler) {
 TEST_F(Undo, KeepsTheLast500Steps) {
     w.userClicksFrame(0);
     w.focusMovedTo(Control::Picture1);
-    for (int i = 0; i < 501; ++i) w.Picture1_KeyPress(i % 2 ? 'x' : 'y');
+    // Each key typed anew from the first cell: a step of its own.
+    for (int i = 0; i < 501; ++i) {
+        w.Picture1_KeyDown(EditorKey::Home);
+        w.Picture1_KeyPress(i % 2 ? 'x' : 'y');
+    }
     EXPECT_EQ(w.history().undoSteps(), EditHistory::kMaxSteps);
     EXPECT_LT(w.history().bytes(), 2'000'000u);
     while (w.history().canUndo()) w.mnuundo_Click();

@@ -1,9 +1,11 @@
-// Unsaved work: the caption's mark, the question before Clear List, Load
-// Frameset and quitting, saving straight to the frameset's file, and the
-// question before saving over another file.
+// Unsaved work: the caption's mark, the question before Clear List, New,
+// Load Frameset, Import Script and quitting, saving straight to the
+// frameset's file, the question before saving over another file, and undo
+// bringing back the file a step left.
 
 #include <gtest/gtest.h>
 
+#include "files/script_export.h"
 #include "files_fixture.h"
 
 namespace gly::testing {
@@ -72,6 +74,114 @@ TEST_F(UnsavedWork, SavingAnUntitledListGoesThroughThePanelAndThenClears) {
     EXPECT_EQ(app.names(), Names{});
     EXPECT_NE(fileBytes(file("kept.gly")).find(":- b"), std::string::npos);
     EXPECT_EQ(w.undoMenuText(), "Undo Clear List");
+    w.mnuundo_Click();
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "kept.gly") << "the saved work, unchanged";
+}
+
+// A cleared list is a new, untitled frameset: no later save or export can
+// put an empty list over the file or the script it came from.
+TEST_F(UnsavedWork, ClearListAndNewStartAnUntitledFramesetAndUndoBringsTheFileBack) {
+    const std::pair<std::string, void (MainWindow::*)()> clears[] = {
+        {"Clear List", &MainWindow::mnuclearlist_Click}, {"New", &MainWindow::mnufilenew_Click}};
+    for (const auto& [step, clear] : clears) {
+        SCOPED_TRACE(step);
+        StartedWindow fresh;
+        MainWindow& window = fresh.window;
+        fresh.makeFrames({"^1a", "b"}, {10, 20});
+        window.mnufilesave_Click();
+        window.userEditsFileName("kept");
+        window.cmdopen_Click();
+        window.mnufileexport_Click();
+        const fs::path kept = fresh.folder.path() / "kept.gly";
+        const fs::path script = fresh.folder.path() / scriptPath(window.state().gameDir);
+        const std::string keptBytes = fileBytes(kept), scriptBytes = fileBytes(script);
+        window.userClicksFrame(0);
+        window.focusMovedTo(Control::Picture1);
+        fresh.dialogs.messages.clear();
+
+        (window.*clear)();
+        EXPECT_TRUE(fresh.dialogs.questions.empty()) << "nothing unsaved to ask about";
+        EXPECT_EQ(window.frameCount(), 0);
+        EXPECT_EQ(window.windowCaption(), kTitlePrefix + "Untitled");
+        EXPECT_TRUE(window.framesetFile().empty());
+        EXPECT_EQ(window.state().txtNamestring.get(), "");
+        EXPECT_EQ(window.state().txttime.get(), "");
+        for (const Cell& cell : window.cells()) EXPECT_EQ(cell, (Cell{"", kWhite}));
+        EXPECT_EQ(window.nameStatus(), NameStatus{});
+
+        window.mnufilesavedirect_Click();
+        EXPECT_EQ(window.state().windowWidth, kWideWidth) << "Save asks for a file";
+        window.cmdcancel_Click();
+        window.mnufileexport_Click();
+        EXPECT_EQ(fresh.dialogs.messages.size(), 1u);
+        EXPECT_EQ(fileBytes(kept), keptBytes);
+        EXPECT_EQ(fileBytes(script), scriptBytes);
+
+        EXPECT_EQ(window.undoMenuText(), "Undo " + step);
+        window.mnuundo_Click();
+        EXPECT_EQ(fresh.names(), (Names{"^1a", "b"}));
+        EXPECT_EQ(window.windowCaption(), kTitlePrefix + "kept.gly");
+        EXPECT_EQ(window.framesetFile(), kept);
+        window.mnuredo_Click();
+        EXPECT_EQ(window.windowCaption(), kTitlePrefix + "Untitled");
+        window.mnuundo_Click();
+        window.cmdAddframe_Click();
+        EXPECT_EQ(window.windowCaption(), kTitlePrefix + "kept.gly *")
+            << "a step that left the file alone keeps it";
+        window.mnuundo_Click();
+        EXPECT_EQ(window.windowCaption(), kTitlePrefix + "kept.gly");
+    }
+}
+
+TEST_F(UnsavedWork, NewAsksFirst) {
+    dialogs.saveChoices = {SaveChoice::Cancel};
+    w.mnufilenew_Click();
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    EXPECT_EQ(dialogs.questions, (Names{"Save changes to Untitled?"}));
+    dialogs.saveChoices = {SaveChoice::Save};
+    w.mnufilenew_Click();
+    panelSave("kept");
+    EXPECT_EQ(app.names(), Names{});
+    EXPECT_EQ(w.undoMenuText(), "Undo New");
+}
+
+TEST_F(UnsavedWork, ImportAsksFirstAndUndoAndRedoBringBackTheFramesetsFile) {
+    saveAs("one");
+    w.userClicksFrame(0);
+    w.userEditsName("changed");
+    dialogs.filesChosen = {testData("script_three_frames.cfg")};
+    dialogs.saveChoices = {SaveChoice::Cancel};
+    w.mnuimportscript_Click();
+    EXPECT_EQ(dialogs.questions, (Names{"Save changes to one.gly?"}));
+    EXPECT_TRUE(dialogs.fileFolders.empty()) << "no script was asked for";
+    EXPECT_EQ(app.names(), (Names{"changed", "b"}));
+
+    dialogs.saveChoices = {SaveChoice::Discard};
+    w.mnuimportscript_Click();
+    const Names imported{"^1abc", "^2y", "a;b"};
+    EXPECT_EQ(app.names(), imported);
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "Untitled *");
+    w.mnuundo_Click();
+    EXPECT_EQ(app.names(), (Names{"changed", "b"}));
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "one.gly *");
+    w.mnuredo_Click();
+    EXPECT_EQ(app.names(), imported);
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "Untitled *");
+}
+
+TEST_F(UnsavedWork, ImportOfUntitledWorkSavesItThroughThePanelFirst) {
+    dialogs.saveChoices = {SaveChoice::Save};
+    dialogs.filesChosen = {testData("script_three_frames.cfg")};
+    w.mnuimportscript_Click();
+    EXPECT_EQ(w.state().filePanel.cmdopenCaption, "Save");
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    panelSave("first");
+    EXPECT_EQ(app.names(), (Names{"^1abc", "^2y", "a;b"}));
+    EXPECT_EQ(w.undoMenuText(), "Undo Import Script");
+    w.mnuundo_Click();
+    EXPECT_EQ(app.names(), (Names{"a", "b"}));
+    EXPECT_EQ(w.windowCaption(), kTitlePrefix + "first.gly");
 }
 
 TEST_F(UnsavedWork, CancellingThePanelForgetsWhatWasToFollow) {
@@ -165,6 +275,9 @@ TEST_F(UnsavedWork, HelpShowsTheQuickGuideAndAbout) {
     EXPECT_NE(dialogs.messages[0].text.find("Ctrl+Z"), std::string::npos);
     EXPECT_EQ(dialogs.messages[1].title, "About Glyphane");
     EXPECT_EQ(dialogs.messages[1].text.rfind("Glyphane v0.23b", 0), 0u);
+    EXPECT_TRUE(
+        dialogs.messages[1].text.ends_with("\r\rReleased under the MIT licence; see LICENSE."))
+        << "the licence, named as the packages ship it";
 }
 
 }  // namespace

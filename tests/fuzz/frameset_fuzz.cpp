@@ -81,9 +81,16 @@ void checkLoadedIntoWindow(const LoadingWindow& w, const Frameset& frames,
     const MainWindow& window = w.window;
     require(w.app.dialogs.messages.empty(), "a loaded file shows no message");
     require(window.state().frames.entries() == frames.entries, "the list holds the entries read");
-    require(window.state().frames.selection() == std::vector<bool>(frames.entries.size(), false),
-            "no frame is selected after loading");
-    require(window.state().frames.current() == -1, "no frame is current after loading");
+    // The first frame is current, alone selected, and shows; none when the
+    // file holds no frame.
+    const bool any = !frames.entries.empty();
+    std::vector<bool> firstAlone(frames.entries.size(), false);
+    if (any)
+        firstAlone[0] = true;
+    require(window.state().frames.selection() == firstAlone, "the first frame alone is selected");
+    require(window.state().frames.current() == (any ? 0 : -1), "the first frame is current");
+    require(window.state().txtNamestring.get() == (any ? FrameEntryToName(frames.entries[0]) : ""),
+            "the name field shows the first frame");
     for (size_t i = 0; i < kMaxFrames; ++i) {
         const TimeSlot expected = i < frames.times.size() ? frames.times[i] : before.times[i];
         require(window.state().frames.times()[i] == expected, "slots 0 to N hold the times read");

@@ -10,16 +10,12 @@
 namespace gly::fuzzing {
 namespace {
 
-// Above this, 15 significant digits round up past the largest number there
-// is, and the text reads back as an overflow (0).
-constexpr double kLargestWritten = 1.79769313486231e308;
-
 void checkWrittenNumber(double value) {
     const std::string text = signedNumberText(value);
     require(!text.empty() && (text[0] == ' ' || text[0] == '-'), "a blank or minus sign first");
     require(isPlainNumber(text + " "), "a written number is a plain number");
-    if (std::fabs(value) > kLargestWritten)
-        return;
+    // Near the largest number, 15 significant digits round up past it; such
+    // a text reads as the largest number, which is written the same way.
     const double read = leadingNumber(text);
     require(std::isfinite(read), "a written number reads as a finite number");
     require(signedNumberText(read) == text, "a written number reads back as itself");

@@ -1,6 +1,7 @@
-// Name scripts of any bytes: the import accounts for every frame and names
-// only real lines, by every game's console rules, and frames the export can
-// write come back from its script unchanged.
+// Name scripts of any bytes: the import accounts for every frame, names
+// only real commands and stops at the first null byte, by every game's
+// console rules, and frames the export can write come back from its script
+// unchanged.
 
 #include <algorithm>
 #include <cmath>
@@ -15,26 +16,33 @@
 namespace gly::fuzzing {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
+// Where each line of `text` starts.
+std::vector<size_t> lineStarts(const std::string& text) {
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
     }
-    return lines;
+    return starts;
 }
 
 void checkSound(const ImportedScript& script, const std::string& text) {
     require(script.names.size() == script.times.size(), "a time for every name");
-    const std::vector<std::string> lines = linesOf(text);
-    int previous = 0;
-    for (const ScriptLine& line : script.unread) {
-        require(line.number > previous, "lines left out are listed once, in order");
-        require(line.number <= static_cast<int>(lines.size()), "lines left out exist");
-        require(line.text == lines[line.number - 1], "a line left out is shown as written");
-        previous = line.number;
+    const size_t nullByte = text.find('\0');
+    const std::string read = text.substr(0, nullByte);
+    require(
+        script.nullByteLine == (nullByte == std::string::npos ? 0 : int(lineStarts(read).size())),
+        "the first null byte's line is named");
+    const std::vector<size_t> starts = lineStarts(read);
+    int previous = 1;
+    size_t searchFrom = 0;
+    for (const ScriptCommand& command : script.leftOut) {
+        require(command.line >= previous, "commands left out are listed in order");
+        require(command.line <= static_cast<int>(starts.size()), "commands left out exist");
+        const size_t at = read.find(command.text, std::max(searchFrom, starts[command.line - 1]));
+        require(at != std::string::npos, "a command left out is shown as written");
+        searchFrom = at + command.text.size();
+        previous = command.line;
     }
 }
 
@@ -69,7 +77,7 @@ void checkRoundTrip(const ImportedScript& script, const GameProfile& game) {
         return;
     const ImportedScript again = readNameScript(joined(lines), game);
     require(again.names == names, "exported names import back");
-    require(again.unread.empty(), "an exported script leaves no line out");
+    require(again.leftOut.empty(), "an exported script leaves no command out");
     for (size_t i = 0; i < times.size(); ++i) {
         require(signedNumberText(again.times[i]) == signedNumberText(*times[i]),
                 "exported times import back as written");

@@ -1,5 +1,6 @@
 // Undo and redo, Delete Selected Frames, the unsaved-changes mark and
-// question, and the file panel's keys, driven by key and mouse events.
+// question, New, the file panel's keys, the looping preview's greyed
+// controls and the time field's numbers, driven by key and mouse events.
 
 #include <QAction>
 #include <QMenu>
@@ -35,7 +36,10 @@ class EditingTest : public QObject {
     void filePanelTakesEnterEscapeAndDoubleClicks();
     void savingOverAnotherFileAsksFirst();
     void listDrawsGameColoursUntilCodesAreShown();
-    void loopPreviewRunsUntilEscape();
+    void loopPreviewGreysWhatChangesTheListUntilEscape();
+    void newAndClearListStartAnUntitledFrameset();
+    void typingIntoTheCellsIsUndoneAsOneStep();
+    void timeFieldTakesOnlyNumbers();
     void controlsSayWhatTheyDo();
     void nameEditorTakesCursorKeysAndColumnClicks();
 };
@@ -131,6 +135,11 @@ void EditingTest::filePanelTakesEnterEscapeAndDoubleClicks() {
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, row);
     QCOMPARE(started.rows(), QStringList{" 1  :- one"});
     QVERIFY(!panelShown(started));
+    // The first frame is current and shows in the editor.
+    QCOMPARE(started.list()->currentRow(), 0);
+    QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("one"));
+    QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 10"));
+    QCOMPARE(started.find<QLabel>("gameNameStatus")->text(), QString("In game: 3 of 35 bytes"));
 }
 
 void EditingTest::savingOverAnotherFileAsksFirst() {
@@ -165,18 +174,121 @@ void EditingTest::listDrawsGameColoursUntilCodesAreShown() {
     QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1ab^"));
 }
 
-void EditingTest::loopPreviewRunsUntilEscape() {
+void EditingTest::loopPreviewGreysWhatChangesTheListUntilEscape() {
     StartedView started;
     started.addFrames({"a", "b"}, {"3", "3"});
+    started.typeInto("txtNamestring", "bc");  // something to undo
     started.view->findChild<QAction*>("mnuloop")->trigger();
     started.click("cmdplay");
-    auto* add = started.find<QPushButton>("cmdAddframe");
-    QVERIFY(!add->isEnabled());
+    const QStringList widgets{"cmdAddframe",   "cmdcopy", "Command1",  "fxapply",
+                              "txtNamestring", "txttime", "picolor_0", "picolor_7"};
+    const QStringList entries{"mnufilenew",      "mnuclearlist", "mnufileload",
+                              "mnuimportscript", "mnuundo",      "mnudeleteselected"};
+    const auto greyed = [&](bool expected) {
+        for (const QString& name : widgets)
+            QVERIFY2(started.find(name)->isEnabled() != expected, qPrintable(name));
+        for (const QString& name : entries) {
+            QVERIFY2(started.view->findChild<QAction*>(name)->isEnabled() != expected,
+                     qPrintable(name));
+        }
+    };
+    greyed(true);
+    QVERIFY(started.find("cmdplay")->isEnabled());
+    QVERIFY(started.view->findChild<QAction*>("mnufilesave")->isEnabled());
     QTest::qWait(100);  // several rounds of 15 ms frames
     QVERIFY(started.core.loopPlaying());
+
+    // The keys that change the list do nothing meanwhile.
+    const QStringList rows = started.rows();
+    QTest::keyClick(started.list(), Qt::Key_Delete);
+    QTest::keyClicks(started.find("Picture1"), "xy");
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(started.rows(), rows);
+    QVERIFY(started.boxes.texts.isEmpty());
+
     pressKeys(started, QKeySequence(Qt::Key_Escape));
     QVERIFY(!started.core.loopPlaying());
-    QVERIFY(add->isEnabled());
+    greyed(false);
+}
+
+void EditingTest::newAndClearListStartAnUntitledFrameset() {
+    StartedView started;
+    QMenu* file = started.view->findChild<QMenu*>("mnufile");
+    QAction* newEntry = file->actions().first();
+    QCOMPARE(newEntry->objectName(), QString("mnufilenew"));
+    QCOMPARE(newEntry->text(), QString("&New"));
+    QCOMPARE(newEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+
+    for (const char* clear : {"mnufilenew", "mnuclearlist"}) {
+        started.addFrames({"^1one"}, {"10"});
+        pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "kept");
+        QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
+        QFile kept(started.folder.filePath("kept.gly"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray keptBytes = kept.readAll();
+        kept.close();
+
+        started.view->findChild<QAction*>(clear)->trigger();
+        QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled"));
+        QCOMPARE(started.list()->count(), 0);
+        QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString());
+        QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString());
+        QCOMPARE(started.find<QLabel>("Label6_0")->text(), QString());
+        QCOMPARE(started.find<QLabel>("gameNameStatus")->text(), QString());
+        pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY2(panelShown(started), "Save asks for a file");
+        pressKeys(started, QKeySequence(Qt::Key_Escape));
+        pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(started.boxes.texts.size(), 1);
+        QVERIFY(started.boxes.texts.takeFirst().startsWith("The frame list is empty"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), keptBytes);
+        kept.close();
+        QVERIFY(!QFile::exists(started.folder.filePath("game/name.cfg")));
+
+        pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - kept.gly"));
+        QCOMPARE(started.rows(), QStringList{" 1  :- ^1one"});
+        pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QFile::remove(started.folder.filePath("kept.gly"));
+    }
+}
+
+void EditingTest::typingIntoTheCellsIsUndoneAsOneStep() {
+    StartedView started;
+    started.click("cmdAddframe");
+    QWidget* picture = started.find("Picture1");
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(3, 40));
+    QTest::keyClicks(picture, "Tom");
+    QTest::keyClick(picture, Qt::Key_Left);
+    QTest::keyClicks(picture, "ny");
+    QCOMPARE(started.rows(), QStringList{" 1  :- Tony"});
+    auto* undo = started.view->findChild<QAction*>("mnuundo");
+    QCOMPARE(undo->text(), QString("&Undo Typing"));
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(started.rows(), QStringList{" 1  :- Tom"});
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(started.rows(), QStringList{" 1  :- "});
+    QCOMPARE(undo->text(), QString("&Undo Add frame"));
+}
+
+void EditingTest::timeFieldTakesOnlyNumbers() {
+    StartedView started;
+    started.addFrames({"a"}, {"20"});
+    pressKeys(started, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "kept");
+    QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
+    auto* time = started.find<QLineEdit>("txttime");
+    started.typeInto("txttime", "abc");
+    QCOMPARE(time->text(), QString("20"));
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - kept.gly"));
+    QVERIFY(started.view->statusBar()->currentMessage().startsWith("The time takes a number"));
+    started.typeInto("txttime", "4x0");
+    QCOMPARE(time->text(), QString("40"));
+    QCOMPARE(started.core.state().txttime.get(), std::string("40"));
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - kept.gly *"));
 }
 
 void EditingTest::controlsSayWhatTheyDo() {

@@ -1,8 +1,11 @@
-// File > Import Script... reads a name script chosen in a file box into the
-// frame list, and lists the lines it left out in one message.
+// File > Import Script... asks to save unsaved work, reads a name script
+// chosen in a file box into the frame list, and tells in one message the
+// commands it left out and the rest of the file after a null byte, which the
+// game never runs; undo brings back the frameset and its file.
 
 #include <QAction>
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include "started_view.h"
 
@@ -13,6 +16,7 @@ class ImportScriptTest : public QObject {
   private slots:
     void importsTheChosenScriptIntoTheList();
     void aCancelledFileBoxChangesNothing();
+    void asksToSaveFirstAndUndoBringsTheFileBack();
 };
 
 namespace {
@@ -33,9 +37,9 @@ void ImportScriptTest::importsTheChosenScriptIntoTheList() {
     StartedView started;
     started.addFrames({"old"}, {"9"});
     const QString script = started.folder.filePath("game/hand.cfg");
-    writeFile(script,
-              "// made by hand\r\nset name ^1Hi;wait 20\r\necho hi\r\nseta name \"a b\"\r\n"
-              "wait 5\r\n");
+    writeFile(script, QByteArray("// made by hand\r\nset name ^1Hi;echo hi;wait 20\r\n"
+                                 "seta name \"a b\"\r\nwait 5\r\n\0set name not run\r\n",
+                                 92));
     QString startFolder;
     started.boxes.answerDialog = [&](QDialog& dialog) {
         auto& box = dynamic_cast<QFileDialog&>(dialog);
@@ -50,8 +54,15 @@ void ImportScriptTest::importsTheChosenScriptIntoTheList() {
     QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- ^1Hi"));
     QCOMPARE(started.list()->item(1)->text(), QString(" 2  :- a b"));
     QCOMPARE(started.boxes.texts,
-             QStringList{"These lines of hand.cfg set no name and wait for none, so they were left "
-                         "out:\nline 3: echo hi"});
+             (QStringList{"Save changes to Untitled?",
+                          "These commands of hand.cfg set no name and wait for none, so they "
+                          "were left out:
+line 2: echo hi
+
+hand.cfg holds a null byte on "
+                          "line 5. The game runs a script only up to its first null byte, so the "
+                          "rest of the file was not read."}));
+    QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("^1Hi"));
     QTest::mouseClick(started.list()->viewport(), Qt::LeftButton, {}, started.rowCentre(1));
     QCOMPARE(started.find<QLineEdit>("txttime")->text(), QString(" 5"));
 }
@@ -62,7 +73,40 @@ void ImportScriptTest::aCancelledFileBoxChangesNothing() {
     import(started);  // the box answerer cancels the file box
     QCOMPARE(started.list()->count(), 1);
     QCOMPARE(started.list()->item(0)->text(), QString(" 1  :- old"));
-    QVERIFY(started.boxes.texts.isEmpty());
+    QCOMPARE(started.boxes.texts, QStringList{"Save changes to Untitled?"});
+}
+
+void ImportScriptTest::asksToSaveFirstAndUndoBringsTheFileBack() {
+    StartedView started;
+    started.addFrames({"old"}, {"9"});
+    QTest::keySequence(started.view.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTest::keyClicks(started.find<QLineEdit>("txtfilename"), "kept");
+    QTest::keyClick(started.find<QLineEdit>("txtfilename"), Qt::Key_Return);
+    started.typeInto("txtNamestring", "changed");
+    const QString script = started.folder.filePath("game/one.cfg");
+    writeFile(script, "set name new;wait 20\r\n");
+    int fileBoxes = 0;
+    started.boxes.answerDialog = [&](QDialog& dialog) {
+        ++fileBoxes;
+        dynamic_cast<QFileDialog&>(dialog).selectFile(script);
+        dialog.accept();
+    };
+    started.boxes.choice = QMessageBox::Cancel;
+    import(started);
+    QCOMPARE(started.boxes.texts, QStringList{"Save changes to kept.gly?"});
+    QCOMPARE(fileBoxes, 0);
+    QCOMPARE(started.rows(), QStringList{" 1  :- changed"});
+
+    started.boxes.choice = QMessageBox::Discard;
+    import(started);
+    QCOMPARE(fileBoxes, 1);
+    QCOMPARE(started.rows(), QStringList{" 1  :- new"});
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled *"));
+    started.view->findChild<QAction*>("mnuundo")->trigger();
+    QCOMPARE(started.rows(), QStringList{" 1  :- changed"});
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - kept.gly *"));
+    started.view->findChild<QAction*>("mnuredo")->trigger();
+    QCOMPARE(started.view->windowTitle(), QString("Glyphane v0.23b - Untitled *"));
 }
 
 QTEST_MAIN(ImportScriptTest)

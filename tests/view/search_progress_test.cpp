@@ -1,7 +1,11 @@
 // The progress window of the game search: stays away from a quick search,
 // shows the walk's progress, and Cancel ends the search with nothing found.
+// It and the drive prompt before it come before the main window, and show
+// the program's icon all the same.
 
 #include "files/ui/search_progress.h"
+
+#include <QInputDialog>
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+
+#include "app/ui/qt_dialogs.h"
 
 namespace fs = std::filesystem;
 using gly::QtSearchRunner;
@@ -74,6 +80,7 @@ class SearchProgressTest : public QObject {
     void findsWithTheRealSearch();
     void showsProgressAndClosesWhenTheSearchEnds();
     void cancelFindsNothing();
+    void theDrivePromptShowsTheProgramIcon();
 };
 
 void SearchProgressTest::findsWithTheRealSearch() {
@@ -90,12 +97,15 @@ void SearchProgressTest::showsProgressAndClosesWhenTheSearchEnds() {
     HeldSearch held;
     QtSearchRunner runner(held.search("/games/x.pk3"));
     QString folders, folder;
+    QIcon icon;
     whenShown(this, [&](QDialog& window) {
         folders = window.findChild<QLabel*>("foldersSearched")->text();
         folder = window.findChild<QLabel*>("currentFolder")->text();
+        icon = window.windowIcon();
         held.released = true;
     });
     QCOMPARE(runner.run("/games", "x.pk3"), fs::path("/games/x.pk3"));
+    QVERIFY(!icon.isNull());
     QCOMPARE(folders, QString("Folders searched: 3"));
     QCOMPARE(folder, QString("/games/"));  // the first folder: asked for once
     QVERIFY(!progressWindow());
@@ -111,6 +121,22 @@ void SearchProgressTest::cancelFindsNothing() {
     QCOMPARE(runner.run("/games", "x.pk3"), std::nullopt);
     QVERIFY(held.sawCancel);
     QVERIFY(!progressWindow());
+}
+
+void SearchProgressTest::theDrivePromptShowsTheProgramIcon() {
+    QIcon icon;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            icon = prompt->windowIcon();
+            prompt->reject();
+        }
+    });
+    poll.start(20);
+    gly::QtDialogs dialogs;  // no main window yet
+    QCOMPARE(dialogs.input("Drive?", "Find the game", "C"), std::nullopt);
+    QVERIFY(!icon.isNull());
 }
 
 QTEST_MAIN(SearchProgressTest)

@@ -125,6 +125,7 @@ void WindowOptionsTest::theGameFolderChosenTakesTheNextExport() {
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);  // Game Folder...
     QCOMPARE(startFolder, QDir(started.folder.filePath("game")).absolutePath());
+    started.click("cmdAddframe");
     action(started, "mnufileexport")->trigger();
 
     const QString script = QDir(rtcw.path()).absoluteFilePath("Main/name.cfg");

@@ -1,15 +1,18 @@
 // The Win32 window under Wine: the shared list of user actions done through
 // the real window saves and exports the same bytes as the Qt view does; the
-// menus, keys and boxes reach the core's handlers and show its state; the
-// recent framesets are kept in a settings folder of the test's own; and
-// the first start without gly.cfg asks for the drive, searches it and writes
-// gly.cfg.
+// menus, keys and boxes reach the core's handlers and show its state (the
+// greyed controls, the status area and its tooltip, the fields the core
+// corrects); the recent framesets are kept in a settings folder of the
+// test's own; and the first start without gly.cfg asks for the drive (a box
+// with the program's icon), searches it and writes gly.cfg.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <deque>
 #include <filesystem>
@@ -28,7 +31,6 @@
 #include "files/settings.h"
 #include "files/win32/row_painter.h"
 #include "files/win32/search_progress.h"
-#include "name/game_name.h"
 
 namespace gly::testing {
 namespace {
@@ -403,6 +405,36 @@ class StartedWindow {
         return entries;
     }
 
+    // The tip a control of the window shows; empty for none.
+    std::wstring toolTipOf(HWND control) const {
+        struct Search {
+            HWND owner;
+            HWND control;
+            std::wstring tip;
+        } search{view->handle(), control, {}};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) -> BOOL {
+                auto& search = *reinterpret_cast<Search*>(found);
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (std::wstring(name) != TOOLTIPS_CLASSW ||
+                    GetWindow(window, GW_OWNER) != search.owner)
+                    return TRUE;
+                std::wstring text(4096, L'\0');
+                TTTOOLINFOW tool{};
+                tool.cbSize = TTTOOLINFOW_V2_SIZE;
+                tool.hwnd = search.owner;
+                tool.uId = reinterpret_cast<UINT_PTR>(search.control);
+                tool.lpszText = text.data();
+                SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+                search.tip = text.c_str();
+                return search.tip.empty();
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.tip;
+    }
+
     // The status area's text.
     std::wstring status() const {
         HWND bar = GetDlgItem(view->handle(), win32::kStatusBar);
@@ -665,6 +697,29 @@ TEST(Win32Window, SavingOverAnotherFileAsksReplaceOrCancel) {
     EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
 }
 
+TEST(Win32Window, AFullPathInTheFileNameBoxIsSavedAndLoadedWhereItPoints) {
+    StartedWindow window;
+    const fs::path elsewhere = window.folder.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs((elsewhere / "far").string());
+    EXPECT_TRUE(fs::exists(elsewhere / "far.gly"))
+        << ::testing::PrintToString(window.dialogs.messages);
+    EXPECT_TRUE(endsWith(window.caption(), L" - far.gly"))
+        << win32::fileTextOfWide(window.caption());
+
+    window.perform({"click", {"cmdAddframe"}});
+    {
+        BoxAnswerer boxes({L"Discard"});
+        window.press('O', {VK_CONTROL});
+    }
+    window.perform({"filename", {(elsewhere / "far.gly").string()}});
+    window.press(VK_RETURN);
+    EXPECT_EQ(window.core->frameCount(), 1);
+    EXPECT_TRUE(window.dialogs.messages.empty()) << window.dialogs.messages.front();
+    EXPECT_EQ(window.core->state().windowWidth, kNarrowWidth);
+}
+
 TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
     StartedWindow window;
     const MainWindowState& state = window.core->state();
@@ -835,7 +890,8 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         window.perform({"time", {time}});
     }
     ASSERT_EQ(window.core->frameCount(), 3);
-    const fs::path file = window.folder.path() / "spin.gif";
+    // The extension in capitals is the GIF's own: no second one is added.
+    const fs::path file = window.folder.path() / "spin.GIF";
     {
         BoxAnswerer boxes({L"Save"});
         boxes.typed = file.wstring();
@@ -844,13 +900,14 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
         EXPECT_EQ(boxes.shown[0].title, win32::wideOfName(kAnimationTitle));
     }
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(window.folder.path() / "spin.GIF.gif"));
     const GifOutline outline = outlineOf(fileBytes(file));
     EXPECT_TRUE(outline.whole);
     EXPECT_EQ(outline.loops, 0) << "loops forever";
     // Wait steps of 5 ms as hundredths of a second.
     EXPECT_EQ(outline.delays, (std::vector<int>{10, 20, 30}));
     ASSERT_EQ(window.dialogs.messages.size(), 1u);
-    EXPECT_NE(window.dialogs.messages[0].find("spin.gif"), std::string::npos)
+    EXPECT_NE(window.dialogs.messages[0].find("spin.GIF:"), std::string::npos)
         << window.dialogs.messages[0];
 }
 
@@ -864,9 +921,7 @@ TEST(Win32Window, TheStatusAreaShowsTheNoteUntilItsTimerEndsThenTheNameCheck) {
     EXPECT_EQ(window.status(), L"  " + win32::wideOfMessage(note));
 
     SendMessageW(window.view->handle(), WM_TIMER, win32::kNoteTimer, 0);
-    const std::optional<std::string> name = window.core->checkedName();
-    ASSERT_TRUE(name);
-    EXPECT_EQ(window.status(), L"  " + win32::wideOfName(gameNameStatus(checkGameName(*name))));
+    EXPECT_EQ(window.status(), L"  In game: 16 of 35 bytes");
     EXPECT_EQ(window.core->state().statusNote, note) << "the core's note is only hidden";
 }
 
@@ -1145,6 +1200,205 @@ TEST(Win32Window, AtHighDpiOnASmallScreenTheWindowFitsAndTheRestScrolls) {
     EXPECT_TRUE(shownWhole(view, play)) << "Tab scrolls to it";
 }
 
+bool enabled(HWND control) {
+    return IsWindowEnabled(control) != FALSE;
+}
+
+TEST(Win32Window, LoopPreviewGreysWhatChangesTheListUntilItStops) {
+    StartedWindow window;
+    for (int i = 0; i < 3; ++i) window.perform({"click", {"cmdAddframe"}});
+    window.chooseMenuEntry(win32::kLoopPreview);
+    HWND play = window.control(win32::kPlay);
+    window.click(play, centreOf(play));
+    ASSERT_TRUE(window.core->loopPlaying());
+    HWND view = window.view->handle();
+    const int windows[] = {
+        win32::kAdd,       win32::kCopy,      win32::kDelete,         win32::kApply,
+        win32::kNameField, win32::kTimeField, win32::kFirstPaletteBox};
+    const int menuEntries[] = {win32::kNew,          win32::kClearList, win32::kLoadFrameset,
+                               win32::kImportScript, win32::kUndo,      win32::kDeleteSelected};
+    const auto greyed = [&](bool expected) {
+        for (const int id : windows) EXPECT_EQ(enabled(GetDlgItem(view, id)), !expected) << id;
+        for (const int id : menuEntries)
+            EXPECT_EQ((window.menuState(id) & MF_GRAYED) != 0, expected) << id;
+    };
+    greyed(true);
+    EXPECT_TRUE(enabled(play));
+    EXPECT_FALSE(window.menuState(win32::kSaveFrameset) & MF_GRAYED);
+
+    // The keys and the button that change the list do nothing meanwhile.
+    const std::vector<std::string> entries = window.core->state().frames.entries();
+    window.clickRow(0);
+    window.press(VK_DELETE);
+    window.press('N', {VK_CONTROL});
+    window.perform({"click", {"Command1"}});
+    window.typeInto(GetDlgItem(view, win32::kPicture), "xy");
+    EXPECT_EQ(window.core->state().frames.entries(), entries);
+    EXPECT_TRUE(window.dialogs.messages.empty());
+
+    window.press(VK_ESCAPE);
+    ASSERT_FALSE(window.core->loopPlaying());
+    greyed(false);
+}
+
+TEST(Win32Window, NewAndClearListStartAnUntitledFrameset) {
+    StartedWindow window;
+    HMENU file = GetSubMenu(GetMenu(window.view->handle()), 0);
+    EXPECT_EQ(StartedWindow::entriesOf(file).front(), L"&New\tCtrl+N");
+    HWND view = window.view->handle();
+    for (const int clear : {win32::kNew, win32::kClearList}) {
+        window.perform({"click", {"cmdAddframe"}});
+        window.perform({"cell", {"0"}});
+        window.perform({"type", {"ab"}});
+        window.saveAs("kept");
+        const std::string kept = fileBytes(window.folder.path() / "kept.gly");
+        if (clear == win32::kNew)
+            window.press('N', {VK_CONTROL});
+        else
+            window.chooseMenuEntry(clear);
+        EXPECT_TRUE(endsWith(window.caption(), L" - Untitled")) << clear;
+        EXPECT_EQ(win32::windowText(GetDlgItem(view, win32::kNameField)), L"");
+        EXPECT_EQ(win32::windowText(GetDlgItem(view, win32::kTimeField)), L"");
+        EXPECT_EQ(window.status(), L"");
+        window.press('S', {VK_CONTROL});
+        EXPECT_EQ(window.core->state().windowWidth, kWideWidth) << "Save asks for a file";
+        window.press(VK_ESCAPE);
+        window.press('E', {VK_CONTROL});
+        ASSERT_EQ(window.dialogs.messages.size(), 1u);
+        EXPECT_EQ(window.dialogs.messages[0].rfind("The frame list is empty", 0), 0u);
+        window.dialogs.messages.clear();
+        EXPECT_EQ(fileBytes(window.folder.path() / "kept.gly"), kept);
+        window.press('Z', {VK_CONTROL});
+        EXPECT_TRUE(endsWith(window.caption(), L" - kept.gly"));
+        window.press('Y', {VK_CONTROL});
+        fs::remove(window.folder.path() / "kept.gly");
+    }
+}
+
+TEST(Win32Window, TypingIntoTheCellsIsUndoneAsOneStep) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"0"}});
+    window.perform({"type", {"Tom"}});
+    window.press(VK_LEFT);
+    window.perform({"type", {"ny"}});
+    EXPECT_EQ(window.core->state().frames.name(0), "Tony");
+    window.press('Z', {VK_CONTROL});
+    EXPECT_EQ(window.core->state().frames.name(0), "Tom");
+    window.press('Z', {VK_CONTROL});
+    EXPECT_EQ(window.core->state().frames.name(0), "");
+    EXPECT_EQ(window.core->undoMenuText(), "Undo Add frame");
+}
+
+TEST(Win32Window, TheTimeFieldTakesOnlyNumbersAndKeepsItsCaret) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs("kept");
+    HWND time = GetDlgItem(window.view->handle(), win32::kTimeField);
+    window.retype(win32::kTimeField, "abc");
+    EXPECT_EQ(win32::windowText(time), L" 50");
+    EXPECT_TRUE(endsWith(window.caption(), L" - kept.gly")) << "nothing changed";
+    window.retype(win32::kTimeField, "4x0");
+    EXPECT_EQ(win32::windowText(time), L"40");
+    EXPECT_EQ(window.core->state().txttime.get(), "40");
+    EXPECT_TRUE(endsWith(window.caption(), L" - kept.gly *"));
+}
+
+TEST(Win32Window, LoadingShowsTheFirstFrame) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"0"}});
+    window.perform({"type", {"one"}});
+    window.saveAs("kept");
+    window.perform({"click", {"cmdAddframe"}});
+    {
+        BoxAnswerer boxes({L"Discard"});
+        window.chooseMenuEntry(win32::kFirstRecent);
+    }
+    HWND view = window.view->handle();
+    EXPECT_EQ(window.core->state().frames.current(), 0);
+    EXPECT_EQ(win32::windowText(GetDlgItem(view, win32::kNameField)), L"one");
+    EXPECT_EQ(SendMessageW(GetDlgItem(view, win32::kFrameList), LB_GETCARETINDEX, 0, 0), 0);
+    EXPECT_EQ(window.status(), L"  In game: 3 of 35 bytes");
+}
+
+// The status area checks the name as the game chosen in Options > Game does,
+// and its tooltip holds the findings in full, where the area cuts its line.
+TEST(Win32Window, TheStatusAreaFollowsTheChosenGameAndItsTipHoldsTheFindings) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.retype(win32::kNameField, "^1Hi^0");
+    HWND bar = GetDlgItem(window.view->handle(), win32::kStatusBar);
+    EXPECT_EQ(window.status(), L"  In game: 4 of 35 bytes - black colour codes are removed");
+    EXPECT_EQ(window.toolTipOf(bar),
+              L"The game shows \"^1Hi\" (4 of 35 bytes):\r\n- black colour codes are removed");
+    const auto games = gameProfiles();
+    const auto legacy = std::ranges::find(games, GameId::EtLegacy, &GameProfile::id);
+    ASSERT_NE(legacy, games.end());
+    window.chooseMenuEntry(win32::kFirstGame + static_cast<int>(legacy - games.begin()));
+    EXPECT_EQ(window.status(), L"  In game: 6 of 35 bytes");
+    EXPECT_EQ(window.toolTipOf(bar), L"");
+
+    window.retype(win32::kNameField, "^1");
+    EXPECT_NE(window.toolTipOf(bar).find(L"nothing visible: shows as UnnamedPlayer"),
+              std::wstring::npos);
+}
+
+// A window of this thread whose class is `name`, shown.
+HWND shownWindowOf(const wchar_t* name) {
+    struct Search {
+        const wchar_t* name;
+        HWND found;
+    } search{name, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(found);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) != search.name || !IsWindowVisible(window))
+                return TRUE;
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Start-up's windows come before the main window and show the program's
+// icon all the same.
+TEST(Win32Window, TheDrivePromptAndTheSearchProgressShowTheProgramIcon) {
+    static HICON seen = nullptr;
+    static const wchar_t* awaited = nullptr;
+    const auto iconOnceShown = [](const wchar_t* windowClass) {
+        seen = nullptr;
+        awaited = windowClass;
+        return SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+            if (HWND shown = shownWindowOf(awaited); shown && !seen) {
+                seen = reinterpret_cast<HICON>(SendMessageW(shown, WM_GETICON, ICON_BIG, 0));
+                PostMessageW(shown, WM_CLOSE, 0, 0);
+            }
+        });
+    };
+
+    win32::Win32Dialogs dialogs;
+    UINT_PTR timer = iconOnceShown(L"GlyphaneInputBox");
+    EXPECT_EQ(dialogs.input("Drive?", "Find the game", "C"), std::nullopt);
+    KillTimer(nullptr, timer);
+    EXPECT_NE(seen, nullptr) << "the drive prompt";
+
+    // A search that runs until the window is closed (which cancels it).
+    win32::Win32SearchRunner search([](const fs::path&, const std::string&,
+                                       SearchProgress* progress) -> std::optional<fs::path> {
+        while (!progress->cancelled()) Sleep(5);
+        return std::nullopt;
+    });
+    timer = iconOnceShown(L"GlyphaneSearchProgress");
+    EXPECT_EQ(search.run("C:\\", "sp_pak2.pk3"), std::nullopt);
+    KillTimer(nullptr, timer);
+    EXPECT_NE(seen, nullptr) << "the search progress";
+}
+
 TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
     // Drive Q: of this Wine prefix shows a prepared tree (map-drive.sh).
     ASSERT_NE(GetDriveTypeW(L"Q:\\"), static_cast<UINT>(DRIVE_NO_ROOT_DIR))
@@ -1161,6 +1415,81 @@ TEST(Win32Window, FirstStartAsksForTheDriveSearchesItAndWritesTheSettings) {
     EXPECT_EQ(process.exits, 0);
     EXPECT_EQ(fileBytes(working.path() / "gly.cfg"), "Q:\\Games\\RTCW\\Main\\\r\n");
     EXPECT_EQ(core.state().gameDir, "Q:\\Games\\RTCW\\Main\\");
+}
+
+// The user's settings folder as the program names it (roaming AppData +
+// "\Glyphane"), set aside for the test and put back after it.
+class UsersSettingsFolder {
+  public:
+    UsersSettingsFolder() {
+        wchar_t* roaming = nullptr;
+        if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
+            path_ = fs::path(roaming) / L"Glyphane";
+        CoTaskMemFree(roaming);
+        aside_ = path_.parent_path() / L"Glyphane set aside by the window test";
+        if (fs::exists(path_))
+            fs::rename(path_, aside_);
+        fs::create_directories(path_);
+    }
+    ~UsersSettingsFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+        if (fs::exists(aside_, ignored))
+            fs::rename(aside_, path_, ignored);
+    }
+    UsersSettingsFolder(const UsersSettingsFolder&) = delete;
+    UsersSettingsFolder& operator=(const UsersSettingsFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_, aside_;
+};
+
+// Runs the program as Explorer's "Open" runs it on a frameset: in the
+// frameset's folder, with the frameset as its one argument. The program
+// closes itself once its window shows; a program that waits in a box
+// instead is ended after a minute. Gives whether it closed by itself with
+// exit code 0.
+bool programOpensAndCloses(const fs::path& frameset) {
+    std::wstring commandLine =
+        L"\"" + fs::path(GLYPHANE_PROGRAM).wstring() + L"\" \"" + frameset.wstring() + L"\"";
+    SetEnvironmentVariableW(L"GLYPHANE_QUIT_AFTER_SHOW", L"1");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION program{};
+    const bool started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       frameset.parent_path().c_str(), &startup, &program);
+    SetEnvironmentVariableW(L"GLYPHANE_QUIT_AFTER_SHOW", nullptr);
+    if (!started)
+        return false;
+    const bool closed = WaitForSingleObject(program.hProcess, 60000) == WAIT_OBJECT_0;
+    DWORD exitCode = 1;
+    if (closed) {
+        GetExitCodeProcess(program.hProcess, &exitCode);
+    } else {
+        TerminateProcess(program.hProcess, 1);
+        WaitForSingleObject(program.hProcess, INFINITE);
+    }
+    CloseHandle(program.hThread);
+    CloseHandle(program.hProcess);
+    return closed && exitCode == 0;
+}
+
+TEST(Win32Program, AFramesetOpenedFromItsFolderUsesTheGameFolderSetAndLeavesNoSettingsThere) {
+    UsersSettingsFolder settings;
+    WorkingFolder framesets;  // holds no gly.cfg, as the folder of a downloaded frameset
+    std::ofstream(settings.path() / "gly.cfg", std::ios::binary)
+        << (framesets.path() / "game").string() << "\\\r\n";
+    const fs::path frameset = framesets.path() / "two.gly";
+    fs::copy_file(kTestData + "/frameset_two_frames.gly", frameset);
+
+    EXPECT_TRUE(programOpensAndCloses(frameset))
+        << "the program waited, as in the drive prompt, instead of opening the frameset";
+    EXPECT_FALSE(fs::exists(framesets.path() / "gly.cfg"));
+    const RecentFramesets opened = readRecentFramesets(settings.path());
+    ASSERT_FALSE(opened.empty()) << "the frameset was not opened";
+    EXPECT_TRUE(fs::equivalent(opened.front(), frameset));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // What only the Windows build does with files: UTF-16 names of any
 // character, paths past the old 260-character limit, the search's walk with
-// FindFirstFileExW that follows no reparse point, and Windows' own words for
-// a failure.
+// FindFirstFileExW that follows no reparse point, Windows' own words for a
+// failure, the names Windows keeps for devices, paths that begin with two
+// backslashes, read-only files and writing through a link.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "fakes.h"
+#include "files/frameset.h"
 #include "files/game_search.h"
 #include "files/platform.h"
 #include "files/settings.h"
@@ -90,9 +92,129 @@ TEST(WindowsFiles, FailuresNameTheFileAndWindowsReasonInWords) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.reason(), "The file " + textOf(missing) + " could not be read: " +
                                  windowsErrorText(ERROR_PATH_NOT_FOUND) + ".");
-    // Devices are no ordinary files.
-    EXPECT_EQ(failureOf(readLines("NUL")),
-              "The file NUL could not be read: it is not an ordinary file.");
+}
+
+TEST(WindowsFiles, DeviceNamesAreToldAsReservedByWindows) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> names = {
+        {"CON", "CON"},
+        {"con.gly", "con"},
+        {"NUL", "NUL"},
+        {"nul.cfg", "nul"},
+        {"COM1", "COM1"},
+        {"com9.gly", "com9"},
+        {"LPT1", "LPT1"},
+        {"lpt3.txt", "lpt3"},
+        {"AUX", "AUX"},
+        {"PRN", "PRN"},
+        {"prn .gly", "prn"},
+        {"conin$", "conin$"},
+        {"com\xC2\xB9", "com\xC2\xB9"},
+        {"console.gly", std::nullopt},
+        {"com10", std::nullopt},
+        {"xcon.gly", std::nullopt},
+        {"lpt", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, device] : names) EXPECT_EQ(reservedDeviceName(name), device) << name;
+
+    TempFolder root;
+    for (const std::string name : {"con.gly", "NUL", "COM1", "lpt1.gly", "AUX", "prn.gly"}) {
+        const fs::path file = root.path() / pathOf(name);
+        const std::string reason = "Windows reserves the name " + name.substr(0, name.find('.')) +
+                                   " for a device, with any extension.";
+        EXPECT_EQ(failureOf(readLines(file)),
+                  "The file " + textOf(file) + " could not be read: " + reason);
+        EXPECT_EQ(failureOf(LoadFrameset(file)),
+                  "The file " + textOf(file) + " could not be read: " + reason);
+        EXPECT_EQ(failureOf(writeLines(file, {"x"})),
+                  "The file " + textOf(file) + " could not be written: " + reason);
+        EXPECT_EQ(namesIn(root.path()), std::vector<std::string>{}) << name;
+    }
+}
+
+// Through the window: saving and loading a frameset by a device's name.
+TEST(WindowsFiles, TheFilePanelTellsADeviceNameIsReserved) {
+    StartedWindow app;
+    app.makeFrames({"keep"});
+    const auto reserved = [&](const std::string& file, const std::string& what) {
+        const std::string& folder = app.window.state().filePanel.dirFolder;
+        return oneMessage("The file " + folder + "\\" + file + " could not be " + what +
+                          ": Windows reserves the name " + file.substr(0, file.find('.')) +
+                          " for a device, with any extension.");
+    };
+    app.window.mnufilesave_Click();
+    app.window.userEditsFileName("con");
+    app.window.cmdopen_Click();
+    EXPECT_EQ(app.dialogs.messages, reserved("con.gly", "written"));
+    app.dialogs.messages.clear();
+    app.window.mnufileload_Click();
+    app.window.userEditsFileName("NUL");
+    app.window.cmdopen_Click();
+    EXPECT_EQ(app.dialogs.messages, reserved("NUL", "read"));
+    EXPECT_EQ(app.names(), std::vector<std::string>{"keep"});
+}
+
+// Paths that begin with two backslashes (a network share, a pipe) are used
+// and shown as given, not read from the working folder's drive.
+TEST(WindowsFiles, PathsWithTwoLeadingBackslashesAreTakenAsGiven) {
+    StartedWindow app;
+    app.makeFrames({"a"});
+    WindowArrangement::setGameFolder(app.window, "\\\\.\\pipe\\glyphane\\");
+    app.window.mnufileexport_Click();
+    ASSERT_EQ(app.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(app.dialogs.messages[0].text.starts_with(
+        "The file \\\\.\\pipe\\glyphane\\name.cfg could not be written: "))
+        << app.dialogs.messages[0].text;
+
+    app.dialogs.messages.clear();
+    app.window.mnufileload_Click();
+    app.window.userEditsFileName("\\\\nowhere\\share\\x.gly");
+    app.window.cmdopen_Click();
+    ASSERT_EQ(app.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(app.dialogs.messages[0].text.starts_with(
+        "The file \\\\nowhere\\share\\x.gly could not be read: "))
+        << app.dialogs.messages[0].text;
+    EXPECT_EQ(pathFrom("C:\\work", "\\\\.\\pipe\\x"), fs::path("\\\\.\\pipe\\x"));
+    EXPECT_EQ(fullPathOf("\\\\server\\share\\a\\..\\x.gly"),
+              fs::path("\\\\server\\share\\a\\..\\x.gly"));
+}
+
+TEST(WindowsFiles, AReadOnlyFileIsRefusedAndKept) {
+    StartedWindow app;
+    app.makeFrames({"a"});
+    const fs::path script = pathOf(app.window.state().gameDir) / "name.cfg";
+    writeBytes(script, "kept\r\n");
+    ASSERT_TRUE(SetFileAttributesW(script.c_str(), FILE_ATTRIBUTE_READONLY));
+    app.window.mnufileexport_Click();
+    EXPECT_EQ(app.dialogs.messages,
+              oneMessage("The file " + textOf(script) + " could not be written: it is read-only."));
+    EXPECT_EQ(fileBytes(script), "kept\r\n");
+    EXPECT_TRUE(GetFileAttributesW(script.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(namesIn(script.parent_path()), std::vector<std::string>{"name.cfg"});
+    SetFileAttributesW(script.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Makes `link` a symbolic link to `target`. Wine makes none: its
+// CreateSymbolicLinkW reports success and leaves no link behind.
+bool makeLink(const fs::path& link, const fs::path& target) {
+    return CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+           GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST(WindowsFiles, WritesThroughALinkToItsTarget) {
+    TempFolder root;
+    fs::create_directories(root.path() / "real");
+    const fs::path target = root.path() / "real" / "name.cfg";
+    writeBytes(target, "old\r\n");
+    if (!makeLink(root.path() / "name.cfg", target))
+        GTEST_SKIP() << "this system makes no file links";
+    EXPECT_EQ(failureOf(writeLines(root.path() / "name.cfg", {"new"})), std::nullopt);
+    EXPECT_EQ(fileBytes(target), "new\r\n");
+    EXPECT_EQ(namesIn(root.path() / "real"), std::vector<std::string>{"name.cfg"});
+    EXPECT_TRUE(GetFileAttributesW((root.path() / "name.cfg").c_str()) &
+                FILE_ATTRIBUTE_REPARSE_POINT)
+        << "still a link";
 }
 
 TEST(WindowsSearch, TheLastMatchInDepthFirstOrderWinsAcrossUnicodeAndLongPaths) {

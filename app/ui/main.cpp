@@ -41,15 +41,17 @@ int main(int argc, char** argv) {
     ports.encoder = &encoder;
     ports.settingsFolder =
         gly::toFileSystemText(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // A frameset given on the command line, as a file manager's "Open" gives it.
+    const QStringList arguments = QApplication::arguments();
+    ports.openingFrameset = arguments.size() > 1;
     gly::MainWindow core(ports);
     if (!core.Form_Load())
         return 0;
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+    if (ports.openingFrameset)
         core.openGivenFrameset(gly::toFileSystemText(arguments[1]));
     gly::MainWindowView view(core);
     dialogs.setParentWindow(&view);
     view.show();
-    // For start-up measurements: quit once the event loop runs.
     // For start-up measurements: the process ends as soon as the event loop
     // runs, the window shown, before any tearing down.
     if (qEnvironmentVariableIntValue("GLYPHANE_QUIT_AFTER_SHOW") == 1)
