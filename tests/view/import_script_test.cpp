@@ -56,10 +56,7 @@ void ImportScriptTest::importsTheChosenScriptIntoTheList() {
     QCOMPARE(started.boxes.texts,
              (QStringList{"Save changes to Untitled?",
                           "These commands of hand.cfg set no name and wait for none, so they "
-                          "were left out:
-line 2: echo hi
-
-hand.cfg holds a null byte on "
+                          "were left out:\nline 2: echo hi\n\nhand.cfg holds a null byte on "
                           "line 5. The game runs a script only up to its first null byte, so the "
                           "rest of the file was not read."}));
     QCOMPARE(started.find<QLineEdit>("txtNamestring")->text(), QString("^1Hi"));
