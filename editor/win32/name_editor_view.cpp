@@ -331,7 +331,7 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
                 return 0;
             const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
                                                  : byteOfWide(static_cast<wchar_t>(w));
-            if (byte && *byte != 0x7F) {
+            if (byte) {
                 const int code = *byte;
                 view->context_.run([view, code] { view->context_.core.Picture1_KeyPress(code); });
             }
