@@ -1,12 +1,8 @@
 // The keyboard's rules in the core: where the focus goes as the file panel
-// opens and closes, Space in the frame list and Play's caption, the buttons'
-// access keys and which keys type.
+// opens and closes, Space in the frame list and Play's caption.
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "app/access_keys.h"
 #include "files_fixture.h"
 
 namespace gly::testing {
@@ -76,31 +72,6 @@ TEST(PlayKeys, SpaceInTheListPlaysAndStopsTheLoopAsPlayDoes) {
     w.lstframes_KeyPress(kSpaceKey);
     EXPECT_EQ(w.state().playIndex, -1);
     EXPECT_EQ(w.cmdplayCaption(), "Play");
-}
-
-TEST(AccessKeys, EachButtonHasOneOfItsOwnLettersUniqueInTheWindow) {
-    // The menu bar's titles take F, E, O and H.
-    std::set<char> taken = {'F', 'E', 'O', 'H'};
-    for (const std::string caption :
-         {"Add", "Copy", "Del", "Apply", "Play", "Stop", "Open", "Save", "Cancel"}) {
-        const std::string marked = withAccessKey(caption);
-        const size_t mark = marked.find('&');
-        ASSERT_NE(mark, std::string::npos) << caption;
-        EXPECT_EQ(marked.substr(0, mark) + marked.substr(mark + 1), caption);
-        const char key = static_cast<char>(std::toupper(marked.at(mark + 1)));
-        EXPECT_TRUE(taken.insert(key).second) << caption << " takes " << key << " again";
-    }
-    EXPECT_EQ(withAccessKey("Replace"), "Replace") << "no key of its own";
-    std::set<char> boxKeys;
-    for (const std::string_view caption : kSaveChoiceCaptions)
-        EXPECT_TRUE(boxKeys.insert(caption.at(caption.find('&') + 1)).second) << caption;
-}
-
-TEST(AccessKeys, AltWithAKeyNeverTypesButAltGrDoes) {
-    EXPECT_TRUE(keyTypes(false, false));
-    EXPECT_TRUE(keyTypes(false, true)) << "Ctrl alone is the key's control code";
-    EXPECT_FALSE(keyTypes(true, false));
-    EXPECT_TRUE(keyTypes(true, true)) << "AltGr";
 }
 
 }  // namespace

@@ -186,6 +186,23 @@ void KeyboardTest::closingTheFilePanelGivesTheFocusBack() {
     expectFocusOn(started, "Picture1");
     QTest::keyClicks(focused(), "c");
     QCOMPARE(started.core.state().frames.entries().at(0), std::string(" 1  :- abc"));
+
+    // Saved over another file: "Cancel" in the box leaves the keys in the
+    // name box, "Replace" closes the panel and gives them back to the cells.
+    QFile taken(started.folder.filePath("taken.gly"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(focused(), "taken");
+    started.boxes.choice = QMessageBox::Cancel;
+    QTest::keyClick(focused(), Qt::Key_Return);
+    expectFocusOn(started, "txtfilename");
+    started.boxes.choice = QMessageBox::Yes;
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(started.boxes.texts.size(), 2);
+    expectFocusOn(started, "Picture1");
+    QTest::keyClicks(focused(), "d");
+    QCOMPARE(started.core.state().frames.entries().at(0), std::string(" 1  :- abcd"));
 }
 
 void KeyboardTest::altWithALetterNeverTypes_data() {

@@ -969,6 +969,37 @@ TEST(Win32Window, AfterSaveChangesTheKeysGoIntoTheFileNameBoxAndBackToTheCells) 
     }
 }
 
+// A question box cancelled leaves the focus where it was; "Replace" closes
+// the file panel and gives the focus back to the cells.
+TEST(Win32Window, AfterTheOtherQuestionBoxesTheKeysGoWhereTheFocusShows) {
+    StartedWindow window;
+    typeIntoTheCells(window);
+    const auto answered = [&window](const wchar_t* answer, UINT key,
+                                    std::initializer_list<UINT> held) {
+        BoxAnswerer boxes({answer});
+        window.press(key, held);
+        window.pumpKeys();
+        EXPECT_EQ(boxes.shown.size(), 1u) << win32::fileTextOfWide(answer);
+    };
+    answered(L"Cancel", 'Q', {VK_CONTROL});
+    pumpMessages();
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+    window.typeInto(GetFocus(), "c");
+    EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abc");
+
+    std::ofstream(window.folder.path() / "taken.gly", std::ios::binary) << "kept as it was";
+    window.press('S', {VK_CONTROL});
+    window.typeInto(GetFocus(), "taken");
+    answered(L"Cancel", VK_RETURN, {});
+    pumpMessages();
+    expectFocusOn(window, kFileNameBox, Control::txtfilename);
+    answered(L"Replace", VK_RETURN, {});
+    pumpMessages();
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+    window.typeInto(GetFocus(), "d");
+    EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abcd");
+}
+
 TEST(Win32Window, AltWithALetterNeverTypesAndChoosesByAccessKey) {
     for (const int box : {win32::kPicture, win32::kNameField, win32::kTimeField}) {
         StartedWindow window;
