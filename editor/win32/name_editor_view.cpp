@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/access_keys.h"
 #include "app/win32/win32_edge.h"
 #include "name/cell_layout.h"
 
@@ -325,10 +324,9 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
                 return 0;
             }
             return DefWindowProcW(window, message, w, l);
+        // Alt with a letter comes as WM_SYSCHAR, an access key, never here;
+        // Alt with digits of the number pad types its character here.
         case WM_CHAR: {
-            const bool alt = GetKeyState(VK_MENU) & 0x8000, ctrl = GetKeyState(VK_CONTROL) & 0x8000;
-            if (!keyTypes(alt, ctrl))
-                return 0;
             const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
                                                  : byteOfWide(static_cast<wchar_t>(w));
             if (byte) {

@@ -944,18 +944,28 @@ void expectFocusOn(const StartedWindow& window, int id, Control control) {
     EXPECT_EQ(window.core->state().focus, control) << "control " << id;
 }
 
+// The key with `held` opens a question box, answered with `answer`. The
+// system gives the window its activation back once the box has gone, at a
+// time of its own (under Wine when the display's focus returns), and the
+// keys must still go where the window shows the focus.
+void answerQuestion(StartedWindow& window, const wchar_t* answer, UINT key,
+                    std::initializer_list<UINT> held = {}) {
+    {
+        BoxAnswerer boxes({answer});
+        window.press(key, held);
+        window.pumpKeys();
+        EXPECT_EQ(boxes.shown.size(), 1u) << win32::fileTextOfWide(answer);
+    }
+    pumpMessages();
+    SendMessageW(window.view->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+}
+
 TEST(Win32Window, AfterSaveChangesTheKeysGoIntoTheFileNameBoxAndBackToTheCells) {
     const std::pair<UINT, const wchar_t*> cases[] = {{'Q', L"Save"}, {'O', L"Discard"}};
     for (const auto& [key, answer] : cases) {
         StartedWindow window;
         typeIntoTheCells(window);
-        {
-            BoxAnswerer boxes({answer});
-            window.press(key, {VK_CONTROL});
-            window.pumpKeys();
-            ASSERT_EQ(boxes.shown.size(), 1u);
-        }
-        pumpMessages();
+        answerQuestion(window, answer, key, {VK_CONTROL});
         ASSERT_EQ(window.core->state().windowWidth, kWideWidth);
         expectFocusOn(window, kFileNameBox, Control::txtfilename);
         window.typeInto(GetFocus(), "zz");
@@ -974,15 +984,7 @@ TEST(Win32Window, AfterSaveChangesTheKeysGoIntoTheFileNameBoxAndBackToTheCells) 
 TEST(Win32Window, AfterTheOtherQuestionBoxesTheKeysGoWhereTheFocusShows) {
     StartedWindow window;
     typeIntoTheCells(window);
-    const auto answered = [&window](const wchar_t* answer, UINT key,
-                                    std::initializer_list<UINT> held) {
-        BoxAnswerer boxes({answer});
-        window.press(key, held);
-        window.pumpKeys();
-        EXPECT_EQ(boxes.shown.size(), 1u) << win32::fileTextOfWide(answer);
-    };
-    answered(L"Cancel", 'Q', {VK_CONTROL});
-    pumpMessages();
+    answerQuestion(window, L"Cancel", 'Q', {VK_CONTROL});
     expectFocusOn(window, win32::kPicture, Control::Picture1);
     window.typeInto(GetFocus(), "c");
     EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abc");
@@ -990,11 +992,9 @@ TEST(Win32Window, AfterTheOtherQuestionBoxesTheKeysGoWhereTheFocusShows) {
     std::ofstream(window.folder.path() / "taken.gly", std::ios::binary) << "kept as it was";
     window.press('S', {VK_CONTROL});
     window.typeInto(GetFocus(), "taken");
-    answered(L"Cancel", VK_RETURN, {});
-    pumpMessages();
+    answerQuestion(window, L"Cancel", VK_RETURN);
     expectFocusOn(window, kFileNameBox, Control::txtfilename);
-    answered(L"Replace", VK_RETURN, {});
-    pumpMessages();
+    answerQuestion(window, L"Replace", VK_RETURN);
     expectFocusOn(window, win32::kPicture, Control::Picture1);
     window.typeInto(GetFocus(), "d");
     EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abcd");
@@ -1140,12 +1140,34 @@ TEST(Win32Window, TheFocusedPaletteBoxAndEmptyListShowItAndSpacePicksTheColour) 
     HWND view = window.view->handle();
     HWND list = GetDlgItem(view, win32::kFrameList);
     window.perform({"cell", {"0"}});
-    const std::vector<COLORREF> listUnfocused = pixelsOf(list);
     window.press(VK_TAB);
     window.press(VK_TAB);
     expectFocusOn(window, win32::kFrameList, Control::lstframes);
-    UpdateWindow(list);
-    EXPECT_NE(pixelsOf(list), listUnfocused) << "the empty list shows no focus";
+    // Windows asks the window to draw an empty list's focus mark as row -1
+    // (Wine draws it itself, so the test asks as Windows does).
+    const RECT row{0, 0, 100, 16};
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, row.right, row.bottom);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    FillRect(dc, &row, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DRAWITEMSTRUCT item{ODT_LISTBOX,
+                        win32::kFrameList,
+                        static_cast<UINT>(-1),
+                        ODA_FOCUS,
+                        ODS_FOCUS,
+                        list,
+                        dc,
+                        row,
+                        0};
+    SendMessageW(view, WM_DRAWITEM, win32::kFrameList, reinterpret_cast<LPARAM>(&item));
+    int marked = 0;
+    for (int x = 0; x < row.right; ++x) marked += GetPixel(dc, x, 0) != RGB(255, 255, 255);
+    EXPECT_GT(marked, 0) << "the empty list shows no focus";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 
     typeIntoTheCells(window);
     window.perform({"cell", {"1"}});
