@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -291,12 +290,11 @@ void FrameListWidget::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
     if (!hasFocus() || currentIndex().isValid())
         return;
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
+    // Dotted in the list's text colour, which shows on its dark ground too.
     const int rowHeight = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
-    mark.rect = QRect(0, 0, viewport()->width(), rowHeight);
     QPainter painter(viewport());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(0, 0, viewport()->width() - 1, rowHeight - 1);
 }
 
 void FrameListWidget::changeEvent(QEvent* event) {
