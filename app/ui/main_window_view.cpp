@@ -41,12 +41,12 @@ MainWindowView::MainWindowView(MainWindow& core)
     client->setFont(plainFont());
     client->installEventFilter(this);
     client_ = client;
-    scroller_ = new QScrollArea(this);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(true);
-    scroller_->setWidget(client);
-    setCentralWidget(scroller_);
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
     const ViewContext context{core_, runner_, *focus_};
     frameList_ = new FrameListGroup(context, client);
     palette_ = new PaletteView(context, client);

@@ -5,7 +5,6 @@
 // area from the core.
 
 #include <QMainWindow>
-#include <QScrollArea>
 #include <array>
 #include <vector>
 
@@ -80,7 +79,6 @@ class MainWindowView : public QMainWindow {
     QStringList shownRecent_;
     QString shownNote_;
     QWidget* client_ = nullptr;  // the controls' area
-    QScrollArea* scroller_ = nullptr;
     GrowingLayout growing_;
     QSize room_{0, 0};  // beyond the client area's own size: the user's, or less the screen's
 };
