@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/help_texts.h"
 #include "app/main_window.h"
 #include "app/user_action.h"
 #include "files/export_check.h"
@@ -115,7 +114,7 @@ void MainWindow::refreshFilePanel() {
 // The file name box takes the focus as the panel opens; the control that
 // had it before gets it back as the panel closes.
 void MainWindow::openFilePanel(const std::string& mode) {
-    if (windowWidth != kWideWidth)
+    if (!filePanelOpen())
         focusBeforePanel_ = focus == Control::None ? Control::lstframes : focus;
     windowWidth = kWideWidth;
     afterSave_ = AfterSave::Nothing;
@@ -124,25 +123,6 @@ void MainWindow::openFilePanel(const std::string& mode) {
     filePanel.txtpath.clear();
     refreshFilePanel();
     setFocus(Control::txtfilename);
-}
-
-void MainWindow::userPressesEscape() {
-    if (windowWidth == kWideWidth)
-        cmdcancel_Click();
-    else if (loopPlaying())
-        stopPlayback();
-}
-
-void MainWindow::mnuguide_Click() {
-    dialogs().message(kQuickGuide, kQuickGuideTitle);
-}
-
-void MainWindow::mnuabout_Click() {
-    dialogs().message(kAbout, kAboutTitle);
-}
-
-void MainWindow::mnushowcodes_Click() {
-    showColourCodes = !showColourCodes;
 }
 
 void MainWindow::saveFrameset() {
@@ -207,7 +187,7 @@ void MainWindow::mnufilesave_Click() {
 }
 
 void MainWindow::cmdcancel_Click() {
-    const bool wasOpen = windowWidth == kWideWidth;
+    const bool wasOpen = filePanelOpen();
     windowWidth = kNarrowWidth;
     afterSave_ = AfterSave::Nothing;
     if (wasOpen && onFilePanel(focus))

@@ -275,9 +275,4 @@ void MainWindow::lstframes_KeyPress(int code) {
         cmdplay_Click();
 }
 
-void MainWindow::mnuloop_Click() {
-    loopPreview = !loopPreview;
-    leaveGreyedControl();
-}
-
 }  // namespace gly

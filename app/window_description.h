@@ -17,11 +17,6 @@ namespace gly {
 class MainWindow;
 struct MainWindowState;
 
-// The client area's height below the menu bar, above the status bar.
-constexpr int kClientHeight = 5985;  // twips
-// How long a status note stands in the status bar's place.
-constexpr int kStatusNoteMilliseconds = 4000;
-
 // What a control is; each view makes its own kind of widget for each.
 enum class ControlKind {
     Area,          // holds other controls, without a border
