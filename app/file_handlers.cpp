@@ -56,6 +56,22 @@ std::optional<std::string> folderOfTypedFiles(const std::string& typed, const st
     return std::nullopt;
 }
 
+// The file panel's controls, hidden while it is closed.
+bool onFilePanel(Control control) {
+    switch (control) {
+        case Control::txtpath:
+        case Control::txtfilename:
+        case Control::File1:
+        case Control::Dir1:
+        case Control::Drive1:
+        case Control::cmdopen:
+        case Control::cmdcancel:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // The list controls raise their change only on a real change; a list that
@@ -95,13 +111,18 @@ void MainWindow::refreshFilePanel() {
     filePanel.driveIndex = filePanel.driveOf(filePanel.dirFolder);
 }
 
+// The file name box takes the focus as the panel opens; the control that
+// had it before gets it back as the panel closes.
 void MainWindow::openFilePanel(const std::string& mode) {
+    if (!filePanelOpen())
+        focusBeforePanel_ = focus == Control::None ? Control::lstframes : focus;
     windowWidth = kWideWidth;
     afterSave_ = AfterSave::Nothing;
     filePanel.cmdopenCaption = mode;
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
+    setFocus(Control::txtfilename);
 }
 
 void MainWindow::saveFrameset() {
@@ -166,8 +187,11 @@ void MainWindow::mnufilesave_Click() {
 }
 
 void MainWindow::cmdcancel_Click() {
+    const bool wasOpen = filePanelOpen();
     windowWidth = kNarrowWidth;
     afterSave_ = AfterSave::Nothing;
+    if (wasOpen && onFilePanel(focus))
+        setFocus(focusBeforePanel_);
 }
 
 // A save that makes way for a load, a clear or an import is named after

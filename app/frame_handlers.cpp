@@ -266,4 +266,13 @@ bool MainWindow::loopPlaying() const {
     return loopPreview && playIndex != -1;
 }
 
+std::string MainWindow::cmdplayCaption() const {
+    return loopPlaying() ? "Stop" : "Play";
+}
+
+void MainWindow::lstframes_KeyPress(int code) {
+    if (code == kSpaceKey)
+        cmdplay_Click();
+}
+
 }  // namespace gly

@@ -32,6 +32,7 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 // Key codes the handlers receive besides typed characters.
 constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
+constexpr int kSpaceKey = 32;
 
 // Cell i of the name editor lies at kCellLeft + kCellStep * i twips.
 constexpr int kCellLeft = cellPlace(0).left;
@@ -138,6 +139,10 @@ class MainWindow : private MainWindowState {
     void lstframes_MouseDown(int button);
     void lstframes_MouseUp(int button);
     void cmdplay_Click();
+    // "Stop" while the looping preview plays (Play then stops it), else "Play".
+    std::string cmdplayCaption() const;
+    // A key typed in the frame list: Space plays and stops as Play does.
+    void lstframes_KeyPress(int code);
     void tmrplay_Timer();
     // Whether the preview plays on with Loop Preview on.
     bool loopPlaying() const;
@@ -407,6 +412,7 @@ class MainWindow : private MainWindowState {
     std::optional<EditorSnapshot> dragStart_;     // from a left press until its release
     std::shared_ptr<const SavedFrameset> saved_;  // none while the frameset is untitled
     AfterSave afterSave_ = AfterSave::Nothing;
+    Control focusBeforePanel_ = Control::lstframes;  // gets the focus back as the panel closes
     std::filesystem::path recentToOpen_;  // the recent frameset opened once unsaved work is settled
     // Why the recent list's file could not be read at start-up; that file is
     // never overwritten, and the user is told once.

@@ -22,10 +22,14 @@ constexpr TwipsBox paletteBox(int box) {
 }
 
 constexpr unsigned kRightOfList = kMovesRight;
+// The effect controls keep to the list's bottom: down with more room, up
+// with the height the list gives on a short screen.
+constexpr unsigned kBesideListBottom = kMovesRight | kMovesDown;
 
 constexpr ControlDescription kControls[] = {
     // The frame list's group: with more room the list and the name field
-    // take it, and the controls right of the list move along.
+    // take it (with less, the list gives it), and the controls right of the
+    // list move along.
     {"frmframes", Group, "Frame List", {135, 225, 4845, 3495}, kArial, kWidens | kGrowsTaller, ""},
     {"lstframes",
      FrameList,
@@ -54,13 +58,13 @@ constexpr ControlDescription kControls[] = {
     {"cmdAddframe", Button, "Add", {4005, 315, 690, 375}, kArial, kRightOfList, "frmframes"},
     {"cmdcopy", Button, "Copy", {4005, 675, 690, 375}, kArial, kRightOfList, "frmframes"},
     {"Command1", Button, "Del", {4005, 1080, 690, 375}, kArial, kRightOfList, "frmframes"},
-    {"Line6", Line, "", lineBox(2970, 1800, 4725, 1800), kPlain, kRightOfList, "frmframes"},
+    {"Line6", Line, "", lineBox(2970, 1800, 4725, 1800), kPlain, kBesideListBottom, "frmframes"},
     {"Label5",
      Label,
      "Generate Effects",
      {3015, 1845, 1700, 200},
      kPlain,
-     kRightOfList,
+     kBesideListBottom,
      "frmframes",
      TextAlign::Left,
      Sizing::NaturalSize},
@@ -69,7 +73,7 @@ constexpr ControlDescription kControls[] = {
      "",
      {3015, 2115, 1725, 2400},
      kPlain,
-     kRightOfList,
+     kBesideListBottom,
      "frmframes",
      TextAlign::Left,
      Sizing::NaturalHeight},
@@ -78,21 +82,15 @@ constexpr ControlDescription kControls[] = {
      "FX Value",
      {3015, 2655, 1050, 200},
      kPlain,
-     kRightOfList,
+     kBesideListBottom,
      "frmframes",
      TextAlign::Left,
      Sizing::NaturalSize},
-    {"fxvalue", TextBox, "Text1", {4095, 2565, 555, 330}, kPlain, kRightOfList, "frmframes"},
-    {"fxapply",
-     Button,
-     "Apply",
-     {4050, 3015, 690, 375},
-     kArial,
-     kMovesRight | kMovesDown,
-     "frmframes"},
+    {"fxvalue", TextBox, "Text1", {4095, 2565, 555, 330}, kPlain, kBesideListBottom, "frmframes"},
+    {"fxapply", Button, "Apply", {4050, 3015, 690, 375}, kArial, kBesideListBottom, "frmframes"},
 
     // Below the frame list, the palette and the preview move down with
-    // more room.
+    // more room, and up with less.
     {"picolor_0", ColourBox, "", paletteBox(0), kPlain, kMovesDown, ""},
     {"picolor_1", ColourBox, "", paletteBox(1), kPlain, kMovesDown, ""},
     {"picolor_2", ColourBox, "", paletteBox(2), kPlain, kMovesDown, ""},

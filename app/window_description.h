@@ -58,7 +58,7 @@ struct ControlDescription {
     std::string_view caption;
     TwipsBox box;  // inside its parent
     FontRole font;
-    unsigned follow;          // how it follows a larger window, inside its parent
+    unsigned follow;          // how it follows a larger or smaller window, inside its parent
     std::string_view parent;  // empty: the client area
     TextAlign align = TextAlign::Left;
     Sizing sizing = Sizing::Box;

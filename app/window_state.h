@@ -30,6 +30,7 @@ enum class Control {
     Combo1,
     fxvalue,
     fxapply,
+    picolor,  // any of the palette boxes
     cmdplay,
     txtpath,
     txtfilename,

@@ -29,12 +29,14 @@ void FocusTracker::trackPart(QWidget* part, Control control) {
 }
 
 void FocusTracker::apply() {
-    const auto found = widgetOf_.find(core_.state().focus);
+    const Control wanted = core_.state().focus;
+    const auto found = widgetOf_.find(wanted);
     if (found == widgetOf_.end())
         return;
-    QWidget* widget = found->second;
-    if (widget->window()->focusWidget() != widget)
-        widget->setFocus(Qt::OtherFocusReason);
+    // Any of the widgets that stand for the control will do (a palette box).
+    const auto shown = controlOf_.find(found->second->window()->focusWidget());
+    if (shown == controlOf_.end() || shown->second != wanted)
+        found->second->setFocus(Qt::OtherFocusReason);
 }
 
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {

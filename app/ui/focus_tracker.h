@@ -26,7 +26,7 @@ class FocusTracker : public QObject {
     FocusTracker(MainWindow& core, HandlerRunner& runner, QWidget* window);
 
     // The widget stands for the core's control (a list's viewport counts as
-    // the list).
+    // the list; each palette box counts as the palette).
     void track(QWidget* widget, Control control);
     // A part of a tracked widget that takes its clicks itself (a character
     // cell over the scoreboard): a press on it that moved the focus to the

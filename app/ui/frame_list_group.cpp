@@ -94,6 +94,8 @@ void FrameListGroup::connectList() {
     });
     connect(list_, &FrameListWidget::deletePressed, this,
             [this, &core] { run([&core] { core.mnudeleteselected_Click(); }); });
+    connect(list_, &FrameListWidget::spacePressed, this,
+            [this, &core] { run([&core] { core.lstframes_KeyPress(kSpaceKey); }); });
     connect(list_, &FrameListWidget::keyMoved, this,
             [this, &core](int row, Qt::KeyboardModifiers modifiers) {
                 run([&core, row, modifiers] {
@@ -105,7 +107,8 @@ void FrameListGroup::connectList() {
 
 QPushButton* FrameListGroup::addButton(const char* name, const char* caption, int left, int top,
                                        Control control, HandlerRunner::Action handler) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), group_);
+    auto* button = new QPushButton(group_);
+    showCaption(button, caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(arialFont());
     placeAt(button, left, top, kButtonWidth, kButtonHeight);

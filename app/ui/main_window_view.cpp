@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -28,9 +30,18 @@ MainWindowView::MainWindowView(MainWindow& core)
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
 
-    auto* client = new QWidget(this);
+    // The controls sit on a client area that scrolls where the screen is
+    // too short for the window even with the frame list shortened.
+    auto* client = new QWidget;
     client->setFont(plainFont());
-    setCentralWidget(client);
+    client->installEventFilter(this);
+    client_ = client;
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
     const ViewContext context{core_, runner_, *focus_};
     frameList_ = new FrameListGroup(context, client);
     palette_ = new PaletteView(context, client);
@@ -57,7 +68,8 @@ MainWindowView::~MainWindowView() {
 
 // With more room, the frame list and its name field take it; the controls
 // right of the list, the file panel, the palette and the preview keep their
-// size and move along, so the scoreboard is never cut.
+// size and move along, so the scoreboard is never cut. With less, the list
+// gives it the same way.
 void MainWindowView::followWindowSize() {
     const std::pair<const char*, unsigned> follows[] = {
         {"frmframes", kWidens | kGrowsTaller},
@@ -68,11 +80,11 @@ void MainWindowView::followWindowSize() {
         {"cmdAddframe", kMovesRight},
         {"cmdcopy", kMovesRight},
         {"Command1", kMovesRight},
-        {"Line6", kMovesRight},
-        {"Label5", kMovesRight},
-        {"Combo1", kMovesRight},
-        {"fxlabel", kMovesRight},
-        {"fxvalue", kMovesRight},
+        {"Line6", kMovesRight | kMovesDown},
+        {"Label5", kMovesRight | kMovesDown},
+        {"Combo1", kMovesRight | kMovesDown},
+        {"fxlabel", kMovesRight | kMovesDown},
+        {"fxvalue", kMovesRight | kMovesDown},
         {"fxapply", kMovesRight | kMovesDown},
         {"Frame4", kMovesDown},
         {"Frame1", kMovesDown},
@@ -87,10 +99,19 @@ void MainWindowView::followWindowSize() {
         growing_.add(findChild<QWidget*>(QStringLiteral("picolor_%1").arg(box)), kMovesDown);
 }
 
-void MainWindowView::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    room_ = (size() - minimumSize()).expandedTo(QSize(0, 0));
-    growing_.apply(room_);
+// The client area's size beyond its own (less where the screen is short)
+// goes to the frame list.
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        room_ = client_->size() - ownClientSize();
+        room_.setWidth(std::max(0, room_.width()));
+        growing_.apply(room_);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QSize MainWindowView::ownClientSize() const {
+    return {pixelsOfTwips(core_.state().windowWidth), pixelsOfTwips(kClientHeight)};
 }
 
 void MainWindowView::buildMenus() {
@@ -120,7 +141,7 @@ void MainWindowView::buildMenus() {
     });
     file->addSeparator();
     if (core_.offersAnimation()) {
-        addMenuEntry(file, "mnuexportanimation", "Export &Animation\u2026", {},
+        addMenuEntry(file, "mnuexportanimation", "Export Ani&mation\u2026", {},
                      [this] { core_.mnuexportanimation_Click(); });
     }
     file->addSeparator();
@@ -318,16 +339,34 @@ void MainWindowView::showWindowState() {
     if (windowTitle() != caption)
         setWindowTitle(caption);
     // The window's own size is its minimum (the menu bar above the client
-    // area and the status bar below it). The window keeps the room the user
-    // gave it beyond that when the file panel opens or closes.
-    const int width = pixelsOfTwips(core_.state().windowWidth);
-    if (minimumWidth() == width)
+    // area and the status bar below it), or the screen's height where that
+    // is less. The window keeps the room the user gave it beyond that when
+    // the file panel opens or closes.
+    const QSize client = ownClientSize();
+    if (client_->minimumWidth() == client.width())
         return;
-    const QSize own(width, menuBar()->sizeHint().height() + pixelsOfTwips(kClientHeight) +
-                               statusBar()->sizeHint().height());
-    const QSize wanted = own + room_;  // a smaller minimum resizes the window first
-    setMinimumSize(own);
+    const int give = pixelsOfTwips(kFrameListGive);
+    const QSize own =
+        client + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const int fitting = std::min(own.height(), screenRoomHeight());
+    QSize wanted = own + room_;
+    wanted.setHeight(std::min(wanted.height(), fitting));
+    // Where the content scrolls, its scroll bar needs room beside it.
+    if (wanted.height() < own.height() - give)
+        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The minimums last: a larger one resizes the window and the client at
+    // once, which would change the room.
+    client_->setMinimumSize(client.width(), client.height() - give);
+    setMinimumSize(own.width(), fitting);
     resize(wanted);
+}
+
+// The height the screen leaves the window, its frame taken off (a title
+// bar's height before the window is first shown and has one).
+int MainWindowView::screenRoomHeight() const {
+    const int frame = isVisible() ? frameGeometry().height() - geometry().height()
+                                  : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return screen()->availableGeometry().height() - frame;
 }
 
 }  // namespace gly

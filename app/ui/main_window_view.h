@@ -35,7 +35,7 @@ class MainWindowView : public QMainWindow {
     // Closing the window (Alt+F4 included) quits as File, Exit does.
     void closeEvent(QCloseEvent* event) override;
     // Room beyond the window's own size goes to the frame list.
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void followWindowSize();
@@ -49,6 +49,8 @@ class MainWindowView : public QMainWindow {
     void buildStatusBar();
     void refresh();
     void showWindowState();
+    QSize ownClientSize() const;
+    int screenRoomHeight() const;
     void showGameChoice();
     void showMenus();
     void showStatusNote();
@@ -76,8 +78,9 @@ class MainWindowView : public QMainWindow {
     std::vector<std::pair<QWidget*, std::string>> greyableWidgets_;
     QStringList shownRecent_;
     QString shownNote_;
+    QWidget* client_ = nullptr;  // the controls' area
     GrowingLayout growing_;
-    QSize room_{0, 0};  // beyond the window's own size, given by the user
+    QSize room_{0, 0};  // beyond the client area's own size: the user's, or less the screen's
 };
 
 }  // namespace gly

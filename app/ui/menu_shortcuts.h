@@ -1,7 +1,9 @@
 #pragma once
 // Lets the menus' shortcuts win over keys that a text box would otherwise
 // keep for itself (a line edit takes Ctrl+E as "end of line"), so that a
-// shortcut works wherever the keyboard focus is in the window.
+// shortcut works wherever the keyboard focus is in the window; and keeps a
+// key pressed with Alt from typing: Alt with a letter chooses a menu or a
+// button by its access key, or does nothing.
 
 #include <QKeySequence>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "app/ui/preview_group.h"
 
 #include "app/ui/layout.h"
+#include "app/ui/widget_sync.h"
 
 namespace gly {
 namespace {
@@ -26,13 +27,18 @@ PreviewGroup::PreviewGroup(ViewContext context, QWidget* window)
     placeAt(clip, 45, 225, 4695, 1140);
     editor_ = new NameEditorView(context_, clip);
 
-    auto* play = new QPushButton(QStringLiteral("Play"), editor_->picture());
-    play->setObjectName(QStringLiteral("cmdplay"));
-    play->setFont(arialFont());
-    placeAt(play, 3690, 765, 960, 285);
-    context_.focus.track(play, Control::cmdplay);
-    connect(play, &QPushButton::clicked, this,
+    play_ = new QPushButton(editor_->picture());
+    play_->setObjectName(QStringLiteral("cmdplay"));
+    play_->setFont(arialFont());
+    placeAt(play_, 3690, 765, 960, 285);
+    context_.focus.track(play_, Control::cmdplay);
+    connect(play_, &QPushButton::clicked, this,
             [this] { context_.runner.run([this] { context_.core.cmdplay_Click(); }); });
+}
+
+void PreviewGroup::refresh() {
+    editor_->refresh();
+    showCaption(play_, context_.core.cmdplayCaption());
 }
 
 }  // namespace gly

@@ -1,7 +1,8 @@
 #pragma once
 // The preview area (Frame1): a rectangle of four lines around the frame
 // Frame2, which clips the scoreboard picture with the name editor's cells,
-// the "PREVIEW" label and the button "Play".
+// the "PREVIEW" label and the button "Play" ("Stop" while the looping
+// preview plays).
 
 #include <QFrame>
 #include <QObject>
@@ -16,12 +17,13 @@ class PreviewGroup : public QObject {
   public:
     PreviewGroup(ViewContext context, QWidget* window);
 
-    void refresh() { editor_->refresh(); }
+    void refresh();
 
   private:
     ViewContext context_;
     QFrame* frame_;
     NameEditorView* editor_ = nullptr;
+    QPushButton* play_ = nullptr;
 };
 
 }  // namespace gly

@@ -5,8 +5,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "app/access_keys.h"
 #include "app/main_window.h"
 #include "app/ui/resource_picture.h"
 #include "app/ui/text_edge.h"
@@ -27,9 +29,27 @@ QString messageText(const std::string& text) {
     return shown;
 }
 
+// A box is open while this lives. As it closes, its window is made active
+// again: the keys then go to the window's focused control, the one the core
+// has focused, and not to wherever the system put the focus meanwhile.
+class BoxOpen {
+  public:
+    explicit BoxOpen(QWidget* window) : window_(window) {}
+    ~BoxOpen() {
+        if (window_)
+            window_->activateWindow();
+    }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
+    const BoxOpen open(parent_);
     QMessageBox box(parent_);
     // Start-up's boxes come before the main window, so without its icon.
     box.setWindowIcon(programIcon());
@@ -43,6 +63,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
+    const BoxOpen open(parent_);
     QInputDialog box(parent_);
     box.setWindowIcon(programIcon());
     box.setWindowTitle(titleOf(title));
@@ -57,6 +78,7 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
 std::optional<std::filesystem::path> QtDialogs::fileToOpen(const std::string& title,
                                                            const std::filesystem::path& folder,
                                                            const std::string& pattern) {
+    const BoxOpen open(parent_);
     QFileDialog box(parent_, titleOf(title), fromFileSystemText(folder.string()),
                     QString::fromStdString(pattern));
     box.setObjectName(QStringLiteral("fileToOpen"));
@@ -71,6 +93,7 @@ std::optional<Dialogs::ChosenFile> QtDialogs::fileToSave(const std::string& titl
                                                          const std::filesystem::path& folder,
                                                          const std::string& suggestedName,
                                                          const std::vector<std::string>& filters) {
+    const BoxOpen open(parent_);
     QStringList shownFilters;
     for (const std::string& filter : filters) shownFilters << QString::fromStdString(filter);
     QFileDialog box(parent_, titleOf(title), fromFileSystemText(folder.string()));
@@ -88,6 +111,7 @@ std::optional<Dialogs::ChosenFile> QtDialogs::fileToSave(const std::string& titl
 
 std::optional<std::filesystem::path> QtDialogs::folderToUse(const std::string& title,
                                                             const std::filesystem::path& folder) {
+    const BoxOpen open(parent_);
     QFileDialog box(parent_, titleOf(title), fromFileSystemText(textOf(folder)));
     box.setObjectName(QStringLiteral("folderToUse"));
     box.setOption(QFileDialog::DontUseNativeDialog);
@@ -99,9 +123,13 @@ std::optional<std::filesystem::path> QtDialogs::folderToUse(const std::string& t
 }
 
 SaveChoice QtDialogs::askToSave(const std::string& question) {
+    const BoxOpen open(parent_);
     QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
+    const std::array buttons = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        box.button(buttons[i])->setText(QString::fromUtf8(kSaveChoiceCaptions[i]));
     switch (box.exec()) {
         case QMessageBox::Save:
             return SaveChoice::Save;
@@ -113,6 +141,7 @@ SaveChoice QtDialogs::askToSave(const std::string& question) {
 }
 
 bool QtDialogs::confirmReplace(const std::string& question) {
+    const BoxOpen open(parent_);
     QMessageBox box(QMessageBox::NoIcon, titleOf({}), messageText(question),
                     QMessageBox::Yes | QMessageBox::Cancel, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace"));

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/access_keys.h"
 #include "app/tool_tips.h"
 #include "app/ui/text_edge.h"
 
@@ -35,7 +36,7 @@ void showCaption(QLabel* label, const std::string& caption) {
 }
 
 void showCaption(QAbstractButton* button, const std::string& caption) {
-    const QString shown = toQString(caption);
+    const QString shown = toQString(withAccessKey(caption));
     if (button->text() == shown)
         return;
     const QSignalBlocker blocker(button);

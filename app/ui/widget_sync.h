@@ -19,6 +19,7 @@ QColor colourOf(Rgb rgb);
 void showText(QLineEdit* box, const QString& text);
 void showText(QLineEdit* box, const std::string& name);
 void showCaption(QLabel* label, const std::string& caption);
+// A button's caption shows its access key.
 void showCaption(QAbstractButton* button, const std::string& caption);
 void showColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb);
 // Gives every control below `root` the tool tip the core has for its name.

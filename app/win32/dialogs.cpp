@@ -5,9 +5,11 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <span>
 
+#include "app/access_keys.h"
 #include "app/main_window.h"
 #include "app/win32/win32_edge.h"
 
@@ -212,8 +214,12 @@ std::optional<std::filesystem::path> Win32Dialogs::folderToUse(
 
 SaveChoice Win32Dialogs::askToSave(const std::string& question) {
     countShown();
-    static constexpr ButtonCaption kCaptions[] = {{IDYES, L"&Save"}, {IDNO, L"&Discard"}};
-    switch (messageBoxWith(owner_, question, MB_YESNOCANCEL, kCaptions)) {
+    std::array<std::wstring, kSaveChoiceCaptions.size()> words;
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = wideOfName(std::string(kSaveChoiceCaptions[i]));
+    const ButtonCaption captions[] = {
+        {IDYES, words[0].c_str()}, {IDNO, words[1].c_str()}, {IDCANCEL, words[2].c_str()}};
+    switch (messageBoxWith(owner_, question, MB_YESNOCANCEL, captions)) {
         case IDYES:
             return SaveChoice::Save;
         case IDNO:

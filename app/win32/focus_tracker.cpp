@@ -29,10 +29,16 @@ bool FocusTracker::focusForPress(HWND control) {
     return dialogs_.shown() != boxesBefore;
 }
 
-void FocusTracker::apply() {
-    const auto found = windowOf_.find(core_.state().focus);
-    if (found != windowOf_.end() && GetFocus() != found->second && IsWindowVisible(found->second))
+bool FocusTracker::apply() {
+    const Control wanted = core_.state().focus;
+    const auto found = windowOf_.find(wanted);
+    if (found == windowOf_.end() || !IsWindowVisible(found->second))
+        return false;
+    // Any of the controls that stand for it will do (a palette box).
+    const auto shown = controlOf_.find(GetFocus());
+    if (shown == controlOf_.end() || shown->second != wanted)
         SetFocus(found->second);
+    return true;
 }
 
 void FocusTracker::focusEntered(HWND control) {
@@ -51,6 +57,8 @@ LRESULT CALLBACK FocusTracker::procedure(HWND control, UINT message, WPARAM w, L
         case WM_SETFOCUS: {
             const LRESULT result = DefSubclassProc(control, message, w, l);
             tracker->focusEntered(control);
+            if (tracker->shown_)
+                tracker->shown_(control);
             return result;
         }
         case WM_LBUTTONDOWN: {

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <unordered_map>
 
 #include "app/handler_runner.h"
@@ -26,13 +27,17 @@ class FocusTracker {
     FocusTracker(MainWindow& core, HandlerRunner& runner, Win32Dialogs& dialogs)
         : core_(core), runner_(runner), dialogs_(dialogs) {}
 
-    // The control stands for the core's control.
+    // The control stands for the core's control (each palette box counts as
+    // the palette).
     void track(HWND control, Control coreControl);
     // Moves the focus to the control as a mouse press does; true when a box
     // opened meanwhile, so that the press must complete itself.
     bool focusForPress(HWND control);
-    // Gives the keyboard focus to the control the core has focused.
-    void apply();
+    // Gives the keyboard focus to the control the core has focused; false
+    // when it has none that can take it.
+    bool apply();
+    // Runs whenever a tracked control takes the focus (to scroll it into view).
+    void whenFocused(std::function<void(HWND)> shown) { shown_ = std::move(shown); }
 
   private:
     static LRESULT CALLBACK procedure(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
@@ -44,6 +49,7 @@ class FocusTracker {
     Win32Dialogs& dialogs_;
     std::unordered_map<HWND, Control> controlOf_;
     std::unordered_map<Control, HWND> windowOf_;
+    std::function<void(HWND)> shown_;
 };
 
 // Whether the left mouse button is down now.

@@ -30,7 +30,7 @@ void Layout::place(const Placed& placed) const {
     }
     const auto room = [&](unsigned how, LONG extent) { return placed.follow & how ? extent : 0; };
     SetWindowPos(placed.control, nullptr, scale_.pixels(placed.left) + room(kMovesRight, room_.cx),
-                 scale_.pixels(placed.top) + room(kMovesDown, room_.cy),
+                 scale_.pixels(placed.top) + room(kMovesDown, room_.cy) - scrolled_,
                  width + room(kWidens, room_.cx), height + room(kGrowsTaller, room_.cy),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -39,10 +39,11 @@ void Layout::follow(size_t first, unsigned how) {
     for (size_t i = first; i < placed_.size(); ++i) placed_[i].follow = how;
 }
 
-bool Layout::setRoom(SIZE room) {
-    if (room.cx == room_.cx && room.cy == room_.cy)
+bool Layout::setRoom(SIZE room, int scrolled) {
+    if (room.cx == room_.cx && room.cy == room_.cy && scrolled == scrolled_)
         return false;
     room_ = room;
+    scrolled_ = scrolled;
     for (const Placed& placed : placed_) place(placed);
     return true;
 }

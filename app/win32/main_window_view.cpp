@@ -14,8 +14,9 @@
 namespace gly::win32 {
 namespace {
 
-constexpr DWORD kWindowStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+constexpr int kScrollLine = 300;  // twips: a step of the scroll bar's arrows and the wheel
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                               WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL;
 const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
 
 // The Frame List group's children lie at these offsets in it.
@@ -43,7 +44,7 @@ constexpr Command kCommands[] = {
     {kExportScript, "mnufileexport", L"&Export Script\tCtrl+E", &MainWindow::mnufileexport_Click},
     {kImportScript, "mnuimportscript", L"&Import Script\u2026\tCtrl+I",
      &MainWindow::mnuimportscript_Click},
-    {kExportAnimation, "mnuexportanimation", L"Export &Animation\u2026",
+    {kExportAnimation, "mnuexportanimation", L"Export Ani&mation\u2026",
      &MainWindow::mnuexportanimation_Click},
     {kExit, "mnuexit", L"E&xit\tCtrl+Q", &MainWindow::mnuexit_Click},
     {kUndo, "mnuundo", L"&Undo\tCtrl+Z", &MainWindow::mnuundo_Click},
@@ -185,6 +186,7 @@ MainWindowView::~MainWindowView() {
 
 void MainWindowView::build() {
     layout_ = std::make_unique<Layout>(window_);
+    focus_.whenFocused([this](HWND control) { scrollToShow(control); });
     tips_ = std::make_unique<ToolTips>(window_);
     const ViewContext context{core_, runner_, dialogs_, focus_, *layout_, *tips_};
     buildMenus();
@@ -273,15 +275,17 @@ void MainWindowView::buildFrameList() {
                             in(540, kGroupTop), 465, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus_.track(timeField_, Control::txttime);
     tips.add(timeField_, "txttime");
-    const auto button = [&](const wchar_t* caption, int id, int top, Control control) {
-        HWND made = layout.add(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, id,
+    const auto button = [&](const char* caption, int id, int top, Control control) {
+        HWND made = layout.add(L"BUTTON", buttonCaption(caption), WS_TABSTOP | BS_PUSHBUTTON, id,
                                in(4005, kGroupLeft), in(top, kGroupTop), 690, 375, &Fonts::arial);
         focus_.track(made, control);
         tips.add(made, commandOf(id)->name);
     };
-    button(L"Add", kAdd, 315, Control::cmdAddframe);
-    button(L"Copy", kCopy, 675, Control::cmdcopy);
-    button(L"Del", kDelete, 1080, Control::Command1);
+    button("Add", kAdd, 315, Control::cmdAddframe);
+    button("Copy", kCopy, 675, Control::cmdcopy);
+    button("Del", kDelete, 1080, Control::Command1);
+    // The effect controls keep to the list's bottom, as Apply beside it does.
+    const size_t effects = layout.count();
     layout.addLine(in(2970, kGroupLeft), in(1800, kGroupTop), in(4725, kGroupLeft),
                    in(1800, kGroupTop));
 
@@ -298,7 +302,8 @@ void MainWindowView::buildFrameList() {
     focus_.track(fxValue_, Control::fxvalue);
     tips.add(fxValue_, "fxvalue");
     layout.follow(rightOfList, kMovesRight);
-    HWND apply = layout.add(L"BUTTON", L"Apply", WS_TABSTOP | BS_PUSHBUTTON, kApply,
+    layout.follow(effects, kMovesRight | kMovesDown);
+    HWND apply = layout.add(L"BUTTON", buttonCaption("Apply"), WS_TABSTOP | BS_PUSHBUTTON, kApply,
                             in(4050, kGroupLeft), in(3015, kGroupTop), 690, 375, &Fonts::arial);
     followsLast(kMovesRight | kMovesDown);
     focus_.track(apply, Control::fxapply);
@@ -327,8 +332,31 @@ int MainWindowView::runMessageLoop() {
 bool MainWindowView::translateKeys(MSG& message) {
     if (!window_)
         return false;
-    return TranslateAcceleratorW(window_, accelerators_, &message) ||
+    return TranslateAcceleratorW(window_, accelerators_, &message) || tabAroundPlay(message) ||
            IsDialogMessageW(window_, &message);
+}
+
+// Play lies on the scoreboard picture, as its child, where the window's own
+// Tab does not look: Tab goes from the picture to Play, and from Play on to
+// the control after the picture, as in the Qt window.
+bool MainWindowView::tabAroundPlay(const MSG& message) const {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
+        return false;
+    const bool back = GetKeyState(VK_SHIFT) & 0x8000;
+    HWND picture = GetDlgItem(window_, kPicture);
+    HWND play = GetDlgItem(picture, kPlay);
+    HWND focused = GetFocus();
+    HWND next = nullptr;
+    if (focused == play)
+        next = back ? picture : GetNextDlgTabItem(window_, picture, FALSE);
+    else if (focused == picture && !back)
+        next = play;
+    else if (back && GetNextDlgTabItem(window_, focused, TRUE) == picture)
+        next = play;
+    if (!next)
+        return false;
+    SetFocus(next);
+    return true;
 }
 
 LRESULT CALLBACK MainWindowView::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -386,24 +414,33 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SIZE:
             SendMessageW(statusBar_, WM_SIZE, 0, 0);
-            // Controls that moved leave their old places to be painted over.
-            if (w != SIZE_MINIMIZED && layout_->setRoom(roomBeyondOwnSize()))
-                RedrawWindow(window_, nullptr, nullptr,
-                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            if (w != SIZE_MINIMIZED)
+                followSize();
             break;
+        case WM_VSCROLL:
+            scrollTo(scrolledAfter(LOWORD(w)));
+            return 0;
+        case WM_MOUSEWHEEL:
+            scrollTo(layout_->scrolled() - GET_WHEEL_DELTA_WPARAM(w) * scrollLine() / WHEEL_DELTA);
+            return 0;
         case WM_GETMINMAXINFO: {
-            // The window is never smaller than its own size.
+            // The window is never smaller than its own size, nor than the
+            // screen where that is less.
             const SIZE own = ownWindowSize();
+            const RECT work = workArea();
             auto* limits = reinterpret_cast<MINMAXINFO*>(l);
-            limits->ptMinTrackSize = {own.cx, own.cy};
+            limits->ptMinTrackSize = {own.cx, std::min(own.cy, work.bottom - work.top)};
             return 0;
         }
         case WM_DPICHANGED:
             dpiChanged(HIWORD(w), *reinterpret_cast<RECT*>(l));
             return 0;
-        case kFocusFileNameMessage:
-            filePanel_->focusFileName();
-            return 0;
+        case WM_ACTIVATE:
+            // Active again (after a box, too): the keys go to the control
+            // the core has focused, not to the window itself.
+            if (LOWORD(w) != WA_INACTIVE && focus_.apply())
+                return 0;
+            break;
         case WM_CLOSE:
             // Closing quits as File, Exit does: the core may ask to save
             // first, and the refresh closes the window once it has ended.
@@ -568,14 +605,30 @@ void MainWindowView::showWindowState() {
     // is unsaved work.
     showText(window_, wideOfFileText(core_.windowCaption()));
     // The window keeps the room the user gave it when the file panel opens
-    // or closes.
+    // or closes, and fits the screen's work area.
     if (core_.state().windowWidth == shownWidth_)
         return;
     const SIZE room = layout_->room();
     shownWidth_ = core_.state().windowWidth;
     const SIZE own = ownWindowSize();
-    SetWindowPos(window_, nullptr, 0, 0, own.cx + room.cx, own.cy + room.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT work = workArea();
+    const LONG height = std::min(own.cy + room.cy, work.bottom - work.top);
+    LONG width = own.cx + room.cx;
+    // Where the content scrolls, its scroll bar needs room beside it.
+    if (height < own.cy - layout_->scale().pixels(kFrameListGive))
+        width += GetSystemMetricsForDpi(SM_CXVSCROLL, layout_->scale().dpi());
+    RECT place;
+    GetWindowRect(window_, &place);
+    const LONG top = std::max(work.top, std::min(place.top, work.bottom - height));
+    SetWindowPos(window_, nullptr, place.left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The work area of the screen that shows the window.
+RECT MainWindowView::workArea() const {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &screen);
+    return screen.rcWork;
 }
 
 // The client area as the core sizes it, with the status bar below it.
@@ -595,11 +648,89 @@ SIZE MainWindowView::ownWindowSize() const {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// Less than none where the window is shorter than its own size: the frame
+// list gives that much height, up to its share.
 SIZE MainWindowView::roomBeyondOwnSize() const {
     RECT client{};
     GetClientRect(window_, &client);
     const SIZE own = ownClientSize();
-    return {std::max(0L, client.right - own.cx), std::max(0L, client.bottom - own.cy)};
+    const LONG give = layout_->scale().pixels(kFrameListGive);
+    return {std::max(0L, client.right - own.cx), std::max(-give, client.bottom - own.cy)};
+}
+
+// The controls follow the client area's size: the room beyond the window's
+// own size goes to the frame list, a shortfall comes from it, and what the
+// list cannot give is scrolled to.
+void MainWindowView::followSize() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int status = ownClientSize().cy - layout_->scale().pixels(kClientHeight);
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_RANGE | SIF_PAGE;
+    scroll.nMax = layout_->scale().pixels(kClientHeight - kFrameListGive) - 1;
+    scroll.nPage = static_cast<UINT>(std::max(0L, client.bottom - status));
+    // Showing or hiding the scroll bar resizes the client area again.
+    SetScrollInfo(window_, SB_VERT, &scroll, TRUE);
+    scrollTo(layout_->scrolled());
+}
+
+void MainWindowView::scrollTo(int scrolled) {
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_POS;
+    scroll.nPos = scrolled;
+    SetScrollInfo(window_, SB_VERT, &scroll, TRUE);
+    GetScrollInfo(window_, SB_VERT, &scroll);
+    // Controls that moved leave their old places to be painted over.
+    if (layout_->setRoom(roomBeyondOwnSize(), scroll.nPos))
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+int MainWindowView::scrollLine() const {
+    return layout_->scale().pixels(kScrollLine);
+}
+
+// Where the scroll bar's `request` (SB_LINEUP, SB_THUMBTRACK, ...) scrolls to.
+int MainWindowView::scrolledAfter(int request) const {
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_ALL;
+    GetScrollInfo(window_, SB_VERT, &scroll);
+    const int page = static_cast<int>(scroll.nPage);
+    switch (request) {
+        case SB_LINEUP:
+            return scroll.nPos - scrollLine();
+        case SB_LINEDOWN:
+            return scroll.nPos + scrollLine();
+        case SB_PAGEUP:
+            return scroll.nPos - page;
+        case SB_PAGEDOWN:
+            return scroll.nPos + page;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            return scroll.nTrackPos;
+        case SB_TOP:
+            return scroll.nMin;
+        case SB_BOTTOM:
+            return scroll.nMax;
+        default:
+            return scroll.nPos;
+    }
+}
+
+// Scrolls a control that takes the focus into view.
+void MainWindowView::scrollToShow(HWND control) {
+    RECT place, client;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(window_, &client);
+    const int status = ownClientSize().cy - layout_->scale().pixels(kClientHeight);
+    const int shownBottom = client.bottom - status;
+    if (place.top < 0)
+        scrollTo(layout_->scrolled() + place.top);
+    else if (place.bottom > shownBottom)
+        scrollTo(layout_->scrolled() + place.bottom - shownBottom);
 }
 
 // The status area shows the name check of the current frame; a new note
@@ -676,6 +807,7 @@ void MainWindowView::dpiChanged(UINT dpi, const RECT& suggested) {
     editor_->placeCellTips();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    shownWidth_ = 0;  // sized again, to fit the screen at this DPI
     showWindowState();
     InvalidateRect(window_, nullptr, TRUE);
 }

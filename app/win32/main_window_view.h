@@ -103,6 +103,7 @@ class MainWindowView {
     void buildMenus();
     HMENU buildGameMenu();
     void buildFrameList();
+    bool tabAroundPlay(const MSG& message) const;
     void command(int id, int code);
     void textEdited(int id);
     void refresh();
@@ -110,6 +111,12 @@ class MainWindowView {
     SIZE ownClientSize() const;
     SIZE ownWindowSize() const;
     SIZE roomBeyondOwnSize() const;
+    RECT workArea() const;
+    void followSize();
+    void scrollTo(int scrolled);
+    int scrollLine() const;
+    int scrolledAfter(int request) const;
+    void scrollToShow(HWND control);
     void showMenus();
     void showRecentFramesets();
     void greyMissingFramesets();

@@ -43,10 +43,12 @@ class Layout {
     // The controls added from the `first`th on follow room beyond the
     // window's own size as `how` says (app/follow.h).
     void follow(size_t first, unsigned how);
-    // The room beyond the window's own size, in pixels; places every
-    // control again. Whether the room changed.
-    bool setRoom(SIZE room);
+    // The room beyond the window's own size, in pixels (less than none where
+    // the screen is short), and how far the content is scrolled up; places
+    // every control again. Whether either changed.
+    bool setRoom(SIZE room, int scrolled);
     SIZE room() const { return room_; }
+    int scrolled() const { return scrolled_; }
     // Shows or hides the controls added from the `first`th to before the `end`th.
     void show(size_t first, size_t end, bool shown) const;
 
@@ -65,6 +67,7 @@ class Layout {
     std::unique_ptr<Fonts> fonts_;
     std::vector<Placed> placed_;
     SIZE room_{0, 0};
+    int scrolled_ = 0;
 };
 
 struct ViewContext {

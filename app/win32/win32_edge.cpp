@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/access_keys.h"
 #include "files/platform.h"
 #include "name/charset.h"
 
@@ -31,6 +32,10 @@ std::wstring wideOfName(const std::string& bytes) {
     for (const char byte : bytes)
         text.push_back(static_cast<wchar_t>(unicodeOfByte(static_cast<unsigned char>(byte))));
     return text;
+}
+
+std::wstring buttonCaption(const std::string& caption) {
+    return wideOfName(withAccessKey(caption));
 }
 
 std::string nameOfWide(const std::wstring& text) {

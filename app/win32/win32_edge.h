@@ -24,6 +24,9 @@ std::string fileTextOfWide(const std::wstring& text);
 // else 8-bit; lone CRs become line breaks.
 std::wstring wideOfMessage(const std::string& text);
 
+// A button's caption with its access key marked.
+std::wstring buttonCaption(const std::string& caption);
+
 std::wstring windowText(HWND window);
 // Sets the text only when it differs, so that a box keeps its cursor.
 void showText(HWND window, const std::wstring& text);

@@ -1,6 +1,8 @@
 #include "editor/ui/colour_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "app/ui/widget_sync.h"
 
@@ -24,6 +26,24 @@ void ColourBox::mousePressEvent(QMouseEvent* event) {
 void ColourBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click_.release(*event, *this))
         emit clicked();
+}
+
+void ColourBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space)
+        emit clicked();
+    else
+        QFrame::keyPressEvent(event);
+}
+
+void ColourBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Black on light colours, white on dark ones.
+    const QColor ground = palette().color(QPalette::Window);
+    QPainter painter(this);
+    painter.setPen(QPen(ground.lightness() > 127 ? Qt::black : Qt::white, 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
 }  // namespace gly

@@ -1,7 +1,8 @@
 #pragma once
 // A sunken box filled with one colour: the palette boxes (picolor), which
-// report clicks, and the colour preview (colpreview). Neither takes the
-// keyboard focus.
+// report clicks, and the colour preview (colpreview). A box that takes the
+// keyboard focus (a palette box, by Tab) shows a dashed frame while it has
+// it, and the space bar clicks it.
 
 #include <QFrame>
 
@@ -23,6 +24,8 @@ class ColourBox : public QFrame {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     ClickDetector click_;

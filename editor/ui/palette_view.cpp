@@ -21,6 +21,8 @@ PaletteView::PaletteView(ViewContext context, QWidget* window)
         box->setProperty("index", i);
         box->showColour(kPaletteRgb[i]);
         placeAt(box, kBoxLefts[i % 4], kBoxTops[i / 4], kBoxSize, kBoxSize);
+        box->setFocusPolicy(Qt::TabFocus);
+        context_.focus.track(box, Control::picolor);
         connect(box, &ColourBox::clicked, this,
                 [this, i] { context_.runner.run([this, i] { context_.core.picolor_Click(i); }); });
         boxes_[i] = box;

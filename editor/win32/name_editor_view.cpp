@@ -135,6 +135,11 @@ std::optional<EditorKey> editorKeyOf(WPARAM key) {
     }
 }
 
+void reportClick(HWND box) {
+    SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(box));
+}
+
 LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_PAINT: {
@@ -146,6 +151,10 @@ LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) 
             GetClientRect(box, &client);
             FillRect(dc, &client, brush);
             DeleteObject(brush);
+            if (GetFocus() == box) {
+                InflateRect(&client, -3, -3);
+                DrawFocusRect(dc, &client);
+            }
             EndPaint(box, &paint);
             return 0;
         }
@@ -159,12 +168,21 @@ LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) 
             RECT client;
             GetClientRect(box, &client);
             const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-            if (PtInRect(&client, at)) {
-                SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED),
-                             reinterpret_cast<LPARAM>(box));
-            }
+            if (PtInRect(&client, at))
+                reportClick(box);
             return 0;
         }
+        case WM_KEYDOWN:
+            // A palette box reached by Tab: the space bar clicks it.
+            if (w == VK_SPACE) {
+                reportClick(box);
+                return 0;
+            }
+            return DefWindowProcW(box, message, w, l);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(box, nullptr, FALSE);
+            return 0;
         default:
             return DefWindowProcW(box, message, w, l);
     }
@@ -193,8 +211,9 @@ NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, i
     : context_(context) {
     Layout& layout = context_.layout;
     for (int i = 0; i < kPaletteSize; ++i) {
-        boxes_[i] = layout.add(colourBoxClass(), L"", 0, firstBoxId + i, kBoxLefts[i % 4],
+        boxes_[i] = layout.add(colourBoxClass(), L"", WS_TABSTOP, firstBoxId + i, kBoxLefts[i % 4],
                                kBoxTops[i / 4], kBoxSize, kBoxSize, nullptr, WS_EX_CLIENTEDGE);
+        context_.focus.track(boxes_[i], Control::picolor);
         SetWindowLongPtrW(boxes_[i], GWLP_USERDATA, -1);
         showBoxColour(boxes_[i], kPaletteRgb[i]);
         context_.tips.add(boxes_[i], "picolor");
@@ -218,11 +237,10 @@ NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, i
     context_.focus.track(picture_, Control::Picture1);
     context_.tips.add(picture_, "Picture1");
     placeCellTips();
-    HWND play =
-        makeChild(picture_, L"BUTTON", L"Play", WS_TABSTOP | BS_PUSHBUTTON, playId, layout.scale(),
-                  3690 + kPictureLeft, 765 + kPictureTop, 960, 285, layout.fonts().arial);
-    context_.focus.track(play, Control::cmdplay);
-    context_.tips.add(play, "cmdplay");
+    play_ = makeChild(picture_, L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON, playId, layout.scale(),
+                      3690 + kPictureLeft, 765 + kPictureTop, 960, 285, layout.fonts().arial);
+    context_.focus.track(play_, Control::cmdplay);
+    context_.tips.add(play_, "cmdplay");
 }
 
 void NameEditorView::placeCellTips() {
@@ -232,6 +250,7 @@ void NameEditorView::placeCellTips() {
 }
 
 void NameEditorView::refresh() {
+    showText(play_, buttonCaption(context_.core.cmdplayCaption()));
     showBoxColour(colourPreview_, kPaletteRgb[context_.core.state().colpreview]);
     InvalidateRect(picture_, nullptr, FALSE);
 }
@@ -307,7 +326,9 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
         case WM_ERASEBKGND:
             return 1;
         case WM_GETDLGCODE:
-            return DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+            // Typed characters and the arrows; Tab, Enter and Escape keep
+            // their meaning in the window.
+            return DLGC_WANTCHARS | DLGC_WANTARROWS;
         case WM_LBUTTONDOWN:
             view->pressed_ = true;
             if (GetFocus() != window)
@@ -324,12 +345,9 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
                 view->context_.run([view, key] { view->context_.core.Picture1_KeyDown(*key); });
                 return 0;
             }
-            // The editor takes every key; Escape still means the window's Escape.
-            if (w == VK_ESCAPE) {
-                SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                return 0;
-            }
             return DefWindowProcW(window, message, w, l);
+        // Alt with a letter comes as WM_SYSCHAR, an access key, never here;
+        // Alt with digits of the number pad types its character here.
         case WM_CHAR: {
             const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
                                                  : byteOfWide(static_cast<wchar_t>(w));

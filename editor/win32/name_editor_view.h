@@ -41,12 +41,15 @@ class NameEditorView {
 
     ViewContext context_;
     HWND picture_ = nullptr;
+    HWND play_ = nullptr;  // "Play", or "Stop" while the looping preview plays
     std::array<HWND, kPaletteSize> boxes_{};
     HWND colourPreview_ = nullptr;
     bool pressed_ = false;
 };
 
-// The class of the boxes that show one colour and report clicks (BN_CLICKED).
+// The class of the boxes that show one colour and report clicks (BN_CLICKED);
+// one that has the keyboard focus (a palette box, by Tab) shows it, and the
+// space bar clicks it.
 const wchar_t* colourBoxClass();
 void showBoxColour(HWND box, Rgb colour);
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/ui/layout.h"
@@ -120,7 +119,8 @@ void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
     connect(fileName_, &QLineEdit::returnPressed, this,
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    auto* cancel = new QPushButton(panel);
+    showCaption(cancel, "Cancel");
     cancel->setObjectName(QStringLiteral("cmdcancel"));
     cancel->setFont(arialFont());
     placeAt(cancel, 2790, 4320, 1095, 375);
@@ -128,7 +128,7 @@ void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
     connect(cancel, &QPushButton::clicked, this,
             [this, &core] { run([&core] { core.cmdcancel_Click(); }); });
 
-    open_ = new QPushButton(QStringLiteral("Open"), panel);
+    open_ = new QPushButton(panel);
     open_->setObjectName(QStringLiteral("cmdopen"));
     open_->setFont(arialFont());
     placeAt(open_, 3990, 4320, 1095, 375);
@@ -154,18 +154,10 @@ void FilePanelView::refresh() {
     showPanel(open);
 }
 
-// The file name box takes the focus as the panel opens, once the handler that
-// opened it has returned: the move is the user's, as a click into the box is.
 void FilePanelView::showPanel(bool open) {
     if (panel_->isHidden() != open)
         return;
     panel_->setVisible(open);
-    if (open) {
-        QTimer::singleShot(0, fileName_, [this] {
-            if (panel_->isVisible())
-                fileName_->setFocus(Qt::OtherFocusReason);
-        });
-    }
 }
 
 void FilePanelView::showDrives() {

@@ -55,12 +55,12 @@ FilePanelView::FilePanelView(ViewContext context, int firstId)
                                    6390, 3915, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
     focus.track(parts_[kFileName], Control::txtfilename);
     context_.tips.add(parts_[kFileName], "txtfilename");
-    parts_[kCancel] = layout.add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON,
+    parts_[kCancel] = layout.add(L"BUTTON", buttonCaption("Cancel"), WS_TABSTOP | BS_PUSHBUTTON,
                                  firstId + kCancel, 7920, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kCancel], Control::cmdcancel);
     context_.tips.add(parts_[kCancel], "cmdcancel");
-    parts_[kOpen] = layout.add(L"BUTTON", L"Open", WS_TABSTOP | BS_PUSHBUTTON, firstId + kOpen,
-                               9120, 4320, 1095, 375, &Fonts::arial);
+    parts_[kOpen] = layout.add(L"BUTTON", buttonCaption("Open"), WS_TABSTOP | BS_PUSHBUTTON,
+                               firstId + kOpen, 9120, 4320, 1095, 375, &Fonts::arial);
     focus.track(parts_[kOpen], Control::cmdopen);
     context_.tips.add(parts_[kOpen], "cmdopen");
     endPlaced_ = layout.count();
@@ -151,8 +151,6 @@ void FilePanelView::refresh() {
     if (open != shownOpen_) {
         context_.layout.show(firstPlaced_, endPlaced_, open);
         shownOpen_ = open;
-        if (open)
-            PostMessageW(context_.layout.window(), kFocusFileNameMessage, 0, 0);
     }
     const FilePanel& panel = context_.core.state().filePanel;
     showDrives();
@@ -160,12 +158,7 @@ void FilePanelView::refresh() {
     showFiles();
     showText(parts_[kPath], wideOfFileText(panel.txtpath));
     showText(parts_[kFileName], wideOfFileText(panel.txtfilename));
-    showText(parts_[kOpen], wideOfName(panel.cmdopenCaption));
-}
-
-void FilePanelView::focusFileName() const {
-    if (shownOpen_)
-        SetFocus(parts_[kFileName]);
+    showText(parts_[kOpen], buttonCaption(panel.cmdopenCaption));
 }
 
 void FilePanelView::showDrives() {

@@ -12,18 +12,12 @@
 
 namespace gly::win32 {
 
-// Posted to the window as the panel opens: the file name box then takes the
-// focus, once the handler that opened the panel has returned, as a click
-// into it would.
-constexpr UINT kFocusFileNameMessage = WM_APP + 1;
-
 class FilePanelView {
   public:
     // The panel's controls take the ids from `firstId` on.
     FilePanelView(ViewContext context, int firstId);
 
     void refresh();
-    void focusFileName() const;
     // A command from one of the panel's controls; false when it is not one.
     bool command(int id, int code);
     // Enter in the window: opens the folder list's folder, takes the typed

@@ -263,6 +263,10 @@ void FrameListWidget::keyPressEvent(QKeyEvent* event) {
         emit deletePressed();
         return;
     }
+    if (event->key() == Qt::Key_Space) {
+        emit spacePressed();
+        return;
+    }
     const auto key = listKeyOf(event->key());
     const int row = key ? rowAfterListKey(*key, currentRow(), rowsInView()) : -1;
     if (row < 0) {
@@ -278,6 +282,19 @@ void FrameListWidget::focusInEvent(QFocusEvent* event) {
     // frame is the core's to choose.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+}
+
+// The current frame's row shows the focus; without one, the place of the
+// first row does, as a list of the system's does.
+void FrameListWidget::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid())
+        return;
+    // Dotted in the list's text colour, which shows on its dark ground too.
+    const int rowHeight = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(0, 0, viewport()->width() - 1, rowHeight - 1);
 }
 
 void FrameListWidget::changeEvent(QEvent* event) {

@@ -39,6 +39,8 @@ class FrameListWidget : public QListWidget {
     void keyMoved(int row, Qt::KeyboardModifiers modifiers);
     // The Delete key: the selected frames are to go.
     void deletePressed();
+    // The space bar: the preview plays or stops.
+    void spacePressed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +49,7 @@ class FrameListWidget : public QListWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

@@ -120,7 +120,13 @@ void FrameListBox::measure(MEASUREITEMSTRUCT& item) const {
 
 void FrameListBox::draw(const DRAWITEMSTRUCT& item) const {
     const int row = static_cast<int>(item.itemID);
-    if (item.itemID == static_cast<UINT>(-1) || row >= static_cast<int>(rows_.size()))
+    // An empty list draws only its focus mark, where a first row would be.
+    if (item.itemID == static_cast<UINT>(-1)) {
+        if (item.itemState & ODS_FOCUS)
+            DrawFocusRect(item.hDC, &item.rcItem);
+        return;
+    }
+    if (row >= static_cast<int>(rows_.size()))
         return;
     const bool selected = item.itemState & ODS_SELECTED;
     HDC dc = item.hDC;
@@ -250,6 +256,10 @@ LRESULT CALLBACK FrameListBox::procedure(HWND list, UINT message, WPARAM w, LPAR
         case WM_KEYDOWN:
             if (w == VK_DELETE) {
                 box->context_.run([box] { box->context_.core.mnudeleteselected_Click(); });
+                return 0;
+            }
+            if (w == VK_SPACE) {
+                box->context_.run([box] { box->context_.core.lstframes_KeyPress(kSpaceKey); });
                 return 0;
             }
             if (box->moveByKey(w))

@@ -1,13 +1,16 @@
 // The window's description, which both views draw: each menu's access keys
-// and shortcuts are unique, and every control lies in a parent made before
-// it.
+// and shortcuts are unique, so are the buttons' and the "Save changes?"
+// box's, and every control lies in a parent made before it.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "app/access_keys.h"
 #include "app/window_description.h"
 
 namespace gly {
@@ -40,6 +43,40 @@ TEST(WindowDescription, EachMenuAndTheMenuBarMarkEveryAccessKeyOnce) {
         if (line.line != MenuLine::Separator)
             take(line.menu, accessKeyOf(line), line.caption);
     }
+}
+
+// Alt with a button's key presses it wherever the focus is, so no two
+// buttons and no menu title share one.
+TEST(WindowDescription, EveryButtonHasAnAccessKeyOfItsOwnBesideTheMenuTitles) {
+    std::map<char, std::string> taken;
+    for (const MenuTitle& title : menuTitles())
+        taken.emplace(accessKeyOf(title.caption), title.caption);
+    std::vector<std::string> captions;
+    for (const ControlDescription& control : windowControls()) {
+        if (control.kind == ControlKind::Button)
+            captions.emplace_back(control.caption);
+    }
+    // What Play and the file panel's Open read meanwhile.
+    captions.insert(captions.end(), {"Stop", "Save"});
+    for (const std::string& caption : captions) {
+        SCOPED_TRACE(caption);
+        const std::string marked = withAccessKey(caption);
+        const char key = accessKeyOf(marked);
+        ASSERT_NE(key, 0) << "no access key";
+        std::string plain = marked;
+        EXPECT_EQ(std::erase(plain, '&'), 1u);
+        EXPECT_EQ(plain, caption);
+        const auto [owner, fresh] = taken.emplace(key, caption);
+        EXPECT_TRUE(fresh) << "its key is also that of " << owner->second;
+    }
+    EXPECT_EQ(withAccessKey("Replace"), "Replace") << "a caption without a key of its own";
+}
+
+TEST(WindowDescription, TheSaveChangesBoxMarksEachButtonsKeyOnce) {
+    std::set<char> keys;
+    for (const std::string_view caption : kSaveChoiceCaptions)
+        EXPECT_TRUE(keys.insert(accessKeyOf(caption)).second) << caption;
+    EXPECT_FALSE(keys.contains(0));
 }
 
 TEST(WindowDescription, NoTwoEntriesShareAShortcut) {

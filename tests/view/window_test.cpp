@@ -120,7 +120,9 @@ void WindowTest::controlsHaveTheirCaptionsAndPlaces() {
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QCOMPARE(button->text(), caption);
+        // The caption as it is, with its access key marked.
+        QCOMPARE(QString(button->text()).remove('&'), caption);
+        QVERIFY(button->text().contains('&'));
     } else if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty()) {
         QCOMPARE(label->text(), caption);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -136,7 +138,7 @@ void WindowTest::paletteBoxesShowThePaletteInIndexOrder() {
         QWidget* box = started.find(QString("picolor_%1").arg(i));
         QVERIFY(box);
         QCOMPARE(box->palette().color(QPalette::Window), palette[i]);
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box->focusPolicy(), Qt::TabFocus);
     }
 }
 
@@ -186,6 +188,7 @@ void WindowTest::menusHoldTheirEntries() {
     QCOMPARE(captionOf("mnufilesaveas"), QString("Save Frameset &As\u2026"));
     QCOMPARE(captionOf("mnufileexport"), QString("&Export Script"));
     QCOMPARE(captionOf("mnuimportscript"), QString("&Import Script\u2026"));
+    QCOMPARE(captionOf("mnuexportanimation"), QString("Export Ani&mation\u2026"));
     QCOMPARE(captionOf("mnuexit"), QString("E&xit"));
     QCOMPARE(captionOf("mnuundo"), QString("&Undo"));
     QCOMPARE(captionOf("mnuredo"), QString("&Redo"));

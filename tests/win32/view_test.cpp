@@ -13,12 +13,15 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "../view_actions.h"
+#include "app/follow.h"
 #include "app/win32/main_window_view.h"
 #include "effects/random_source.h"
 #include "files/game_profile.h"
@@ -91,7 +94,8 @@ class BoxAnswerer {
     struct Shown {
         std::wstring title;
         std::wstring text;
-        std::vector<std::wstring> buttons;  // captions without their '&'
+        std::vector<std::wstring> buttons;   // captions without their '&'
+        std::vector<std::wstring> captions;  // as shown, '&' and all
     };
     std::vector<Shown> shown;
     std::wstring typed;
@@ -157,12 +161,13 @@ class BoxAnswerer {
             reinterpret_cast<LPARAM>(&box));
         if (!box || answers_.empty())
             return;
-        Shown seen{textOf(box), {}, {}};
+        Shown seen{textOf(box), {}, {}, {}};
         HWND answer = nullptr;
         for (HWND child : visibleControlsOf(box)) {
             const std::wstring text = textOf(child);
             if (classOf(child) == L"Button") {
                 seen.buttons.push_back(text);
+                seen.captions.push_back(win32::windowText(child));
                 if (text == answers_.front())
                     answer = child;
             } else if (classOf(child) == L"Static" && !text.empty()) {
@@ -218,6 +223,8 @@ class WorkingFolder {
   private:
     fs::path path_;
 };
+
+constexpr int kFileNameBox = win32::kFirstFilePanelPart + 4;
 
 // The window started in a working folder, shown.
 class StartedWindow {
@@ -341,6 +348,21 @@ class StartedWindow {
         PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
         pumpKeys();
         for (const UINT modifier : held) keys[modifier] = 0;
+        SetKeyboardState(keys);
+    }
+
+    // A key pressed and released with Alt held, as the system sends it.
+    void pressWithAlt(UINT key) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_MENU] = 0x80;
+        SetKeyboardState(keys);
+        HWND target = GetFocus();
+        constexpr LPARAM kAltHeld = 1 << 29;
+        PostMessageW(target, WM_SYSKEYDOWN, key, 1 | kAltHeld);
+        PostMessageW(target, WM_SYSKEYUP, key, static_cast<LPARAM>(0xC0000001) | kAltHeld);
+        pumpKeys();
+        keys[VK_MENU] = 0;
         SetKeyboardState(keys);
     }
 
@@ -473,7 +495,7 @@ class StartedWindow {
         } else if (action.verb == "menu") {
             menu(action.text());
         } else if (action.verb == "filename") {
-            retype(win32::kFirstFilePanelPart + 4, action.text());
+            retype(kFileNameBox, action.text());
         } else {
             ADD_FAILURE() << "unknown action " << action.verb;
         }
@@ -554,8 +576,8 @@ TEST(Win32Window, ClosingWithUnsavedWorkAsksAndCancelKeepsTheWindow) {
         pumpMessages();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, L"Save changes to Untitled?");
-        EXPECT_EQ(boxes.shown[0].buttons,
-                  (std::vector<std::wstring>{L"Save", L"Discard", L"Cancel"}));
+        EXPECT_EQ(boxes.shown[0].captions,
+                  (std::vector<std::wstring>{L"&Save", L"&Discard", L"&Cancel"}));
     }
     EXPECT_TRUE(IsWindow(window.view->handle()));
     EXPECT_FALSE(window.core->state().programEnded);
@@ -575,7 +597,6 @@ TEST(Win32Window, TheFilePanelTakesEnterAndEscapeAndADoubleClickLoads) {
     window.press('S', {VK_CONTROL});
     EXPECT_EQ(window.core->state().windowWidth, kWideWidth) << "no file yet: the panel asks";
     pumpMessages();
-    constexpr int kFileNameBox = win32::kFirstFilePanelPart + 4;
     EXPECT_EQ(GetFocus(), GetDlgItem(window.view->handle(), kFileNameBox));
     EXPECT_EQ(window.core->state().focus, Control::txtfilename);
     window.press(VK_ESCAPE);
@@ -902,6 +923,334 @@ TEST(Win32Window, TheStatusAreaShowsTheNoteUntilItsTimerEndsThenTheNameCheck) {
     SendMessageW(window.view->handle(), WM_TIMER, win32::kNoteTimer, 0);
     EXPECT_EQ(window.status(), L"  In game: 16 of 35 bytes");
     EXPECT_EQ(window.core->state().statusNote, note) << "the core's note is only hidden";
+}
+
+// One frame, current, with "ab" typed into its cells, the cells keeping the
+// focus.
+void typeIntoTheCells(StartedWindow& window) {
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"0"}});
+    window.perform({"type", {"ab"}});
+    ASSERT_EQ(window.core->state().frames.entries().at(0), " 1  :- ab");
+}
+
+// The control with the keyboard focus is `id`'s (a child of the picture for
+// Play), and the core's focus is `control`.
+void expectFocusOn(const StartedWindow& window, int id, Control control) {
+    HWND view = window.view->handle();
+    HWND expected = id == win32::kPlay ? GetDlgItem(GetDlgItem(view, win32::kPicture), id)
+                                       : GetDlgItem(view, id);
+    EXPECT_EQ(GetFocus(), expected) << "control " << id;
+    EXPECT_EQ(window.core->state().focus, control) << "control " << id;
+}
+
+// The key with `held` opens a question box, answered with `answer`. The
+// system gives the window its activation back once the box has gone, at a
+// time of its own (under Wine when the display's focus returns), and the
+// keys must still go where the window shows the focus.
+void answerQuestion(StartedWindow& window, const wchar_t* answer, UINT key,
+                    std::initializer_list<UINT> held = {}) {
+    {
+        BoxAnswerer boxes({answer});
+        window.press(key, held);
+        window.pumpKeys();
+        EXPECT_EQ(boxes.shown.size(), 1u) << win32::fileTextOfWide(answer);
+    }
+    pumpMessages();
+    SendMessageW(window.view->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+}
+
+TEST(Win32Window, AfterSaveChangesTheKeysGoIntoTheFileNameBoxAndBackToTheCells) {
+    const std::pair<UINT, const wchar_t*> cases[] = {{'Q', L"Save"}, {'O', L"Discard"}};
+    for (const auto& [key, answer] : cases) {
+        StartedWindow window;
+        typeIntoTheCells(window);
+        answerQuestion(window, answer, key, {VK_CONTROL});
+        ASSERT_EQ(window.core->state().windowWidth, kWideWidth);
+        expectFocusOn(window, kFileNameBox, Control::txtfilename);
+        window.typeInto(GetFocus(), "zz");
+        EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- ab");
+        EXPECT_EQ(window.core->state().filePanel.txtfilename, "zz");
+
+        window.press(VK_ESCAPE);
+        expectFocusOn(window, win32::kPicture, Control::Picture1);
+        window.typeInto(GetFocus(), "c");
+        EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abc");
+    }
+}
+
+// A question box cancelled leaves the focus where it was; "Replace" closes
+// the file panel and gives the focus back to the cells.
+TEST(Win32Window, AfterTheOtherQuestionBoxesTheKeysGoWhereTheFocusShows) {
+    StartedWindow window;
+    typeIntoTheCells(window);
+    answerQuestion(window, L"Cancel", 'Q', {VK_CONTROL});
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+    window.typeInto(GetFocus(), "c");
+    EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abc");
+
+    std::ofstream(window.folder.path() / "taken.gly", std::ios::binary) << "kept as it was";
+    window.press('S', {VK_CONTROL});
+    window.typeInto(GetFocus(), "taken");
+    answerQuestion(window, L"Cancel", VK_RETURN);
+    expectFocusOn(window, kFileNameBox, Control::txtfilename);
+    answerQuestion(window, L"Replace", VK_RETURN);
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+    window.typeInto(GetFocus(), "d");
+    EXPECT_EQ(window.core->state().frames.entries().at(0), " 1  :- abcd");
+}
+
+TEST(Win32Window, AltWithALetterNeverTypesAndChoosesByAccessKey) {
+    for (const int box : {win32::kPicture, win32::kNameField, win32::kTimeField}) {
+        StartedWindow window;
+        typeIntoTheCells(window);
+        if (box != win32::kPicture)
+            window.click(GetDlgItem(window.view->handle(), box), MAKELPARAM(2, 2));
+        ASSERT_EQ(GetFocus(), GetDlgItem(window.view->handle(), box));
+        const MainWindowState& state = window.core->state();
+        const std::string name = state.txtNamestring.get(), time = state.txttime.get();
+        for (const UINT letter : {'Z', 'K', 'W', 'J'}) window.pressWithAlt(letter);
+        EXPECT_EQ(state.txtNamestring.get(), name) << "box " << box;
+        EXPECT_EQ(state.txttime.get(), time) << "box " << box;
+        EXPECT_EQ(window.core->frameCount(), 1);
+
+        window.pressWithAlt('A');  // the Add button's access key
+        EXPECT_EQ(window.core->frameCount(), 2) << "box " << box;
+        EXPECT_EQ(state.frames.entries().at(0), " 1  :- ab");
+    }
+}
+
+// The letter after the caption's lone '&', upper case; none without one.
+wchar_t accessKeyOf(const std::wstring& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&')
+            continue;
+        if (caption[i + 1] != L'&')
+            return static_cast<wchar_t>(std::towupper(caption[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+void expectUniqueAccessKeys(const std::vector<std::wstring>& captions, const std::string& where) {
+    std::map<wchar_t, std::wstring> owners;
+    for (const std::wstring& caption : captions) {
+        const wchar_t key = accessKeyOf(caption);
+        if (key == 0)
+            continue;
+        const auto [owner, added] = owners.emplace(key, caption);
+        EXPECT_TRUE(added) << where << ": " << win32::fileTextOfWide(owner->second) << " and "
+                           << win32::fileTextOfWide(caption) << " share a key";
+    }
+}
+
+// Every menu's entries, and each submenu's in turn.
+void expectUniqueKeysInMenus(HMENU menu, const std::string& where) {
+    expectUniqueAccessKeys(StartedWindow::entriesOf(menu), where);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU submenu = GetSubMenu(menu, i))
+            expectUniqueKeysInMenus(submenu, where + " > " + std::to_string(i));
+    }
+}
+
+TEST(Win32Window, AccessKeysAreUniqueInEveryMenuAndInTheWindow) {
+    StartedWindow window;
+    window.perform({"click", {"cmdAddframe"}});
+    window.saveAs("kept");  // an entry in Recent Framesets
+    HWND view = window.view->handle();
+    expectUniqueKeysInMenus(GetMenu(view), "the menu bar");
+
+    std::vector<std::wstring> captions = StartedWindow::entriesOf(GetMenu(view));
+    std::vector<HWND> buttons;
+    EnumChildWindows(
+        view,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(child, name, 16);
+            const LONG type = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+            if (std::wstring(name) == L"Button" &&
+                (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON))
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&buttons));
+    EXPECT_EQ(buttons.size(), 7u) << "Add, Copy, Del, Apply, Play, and the panel's Cancel and Open";
+    for (HWND button : buttons) {
+        const std::wstring caption = win32::windowText(button);
+        EXPECT_NE(accessKeyOf(caption), 0) << win32::fileTextOfWide(caption);
+        captions.push_back(caption);
+    }
+    expectUniqueAccessKeys(captions, "the window");
+}
+
+TEST(Win32Window, TabLeavesTheCellsAndWalksEveryControlPaletteIncluded) {
+    StartedWindow window;
+    typeIntoTheCells(window);
+    window.press(VK_TAB);
+    expectFocusOn(window, win32::kPlay, Control::cmdplay);
+    window.press(VK_TAB, {VK_SHIFT});
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+    window.press(VK_TAB, {VK_SHIFT});
+    expectFocusOn(window, win32::kFirstPaletteBox + 7, Control::picolor);
+
+    window.clickRow(0);
+    const std::pair<int, Control> walk[] = {
+        {win32::kNameField, Control::txtNamestring},
+        {win32::kTimeField, Control::txttime},
+        {win32::kAdd, Control::cmdAddframe},
+        {win32::kCopy, Control::cmdcopy},
+        {win32::kDelete, Control::Command1},
+        {win32::kEffects, Control::Combo1},
+        {win32::kFxValue, Control::fxvalue},
+        {win32::kApply, Control::fxapply},
+        {win32::kFirstPaletteBox, Control::picolor},
+        {win32::kFirstPaletteBox + 1, Control::picolor},
+        {win32::kFirstPaletteBox + 2, Control::picolor},
+        {win32::kFirstPaletteBox + 3, Control::picolor},
+        {win32::kFirstPaletteBox + 4, Control::picolor},
+        {win32::kFirstPaletteBox + 5, Control::picolor},
+        {win32::kFirstPaletteBox + 6, Control::picolor},
+        {win32::kFirstPaletteBox + 7, Control::picolor},
+        {win32::kPicture, Control::Picture1},
+        {win32::kPlay, Control::cmdplay},
+        {win32::kFrameList, Control::lstframes},
+        {win32::kNameField, Control::txtNamestring},
+    };
+    for (const auto& [id, control] : walk) {
+        window.press(VK_TAB);
+        expectFocusOn(window, id, control);
+    }
+}
+
+// The pixels a control shows now.
+std::vector<COLORREF> pixelsOf(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(control, dc);
+    return pixels;
+}
+
+TEST(Win32Window, TheFocusedPaletteBoxAndEmptyListShowItAndSpacePicksTheColour) {
+    StartedWindow window;
+    HWND view = window.view->handle();
+    HWND list = GetDlgItem(view, win32::kFrameList);
+    window.perform({"cell", {"0"}});
+    window.press(VK_TAB);
+    window.press(VK_TAB);
+    expectFocusOn(window, win32::kFrameList, Control::lstframes);
+    // Windows asks the window to draw an empty list's focus mark as row -1
+    // (Wine draws it itself, so the test asks as Windows does).
+    const RECT row{0, 0, 100, 16};
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, row.right, row.bottom);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    FillRect(dc, &row, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DRAWITEMSTRUCT item{ODT_LISTBOX,
+                        win32::kFrameList,
+                        static_cast<UINT>(-1),
+                        ODA_FOCUS,
+                        ODS_FOCUS,
+                        list,
+                        dc,
+                        row,
+                        0};
+    SendMessageW(view, WM_DRAWITEM, win32::kFrameList, reinterpret_cast<LPARAM>(&item));
+    int marked = 0;
+    for (int x = 0; x < row.right; ++x) marked += GetPixel(dc, x, 0) != RGB(255, 255, 255);
+    EXPECT_GT(marked, 0) << "the empty list shows no focus";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+
+    typeIntoTheCells(window);
+    window.perform({"cell", {"1"}});
+    HWND black = GetDlgItem(view, win32::kFirstPaletteBox + 7);
+    const std::vector<COLORREF> boxUnfocused = pixelsOf(black);
+    window.press(VK_TAB, {VK_SHIFT});
+    expectFocusOn(window, win32::kFirstPaletteBox + 7, Control::picolor);
+    UpdateWindow(black);
+    EXPECT_NE(pixelsOf(black), boxUnfocused) << "the palette box shows no focus";
+    window.press(VK_SPACE);
+    EXPECT_EQ(window.core->state().colpreview, 7);
+    EXPECT_EQ(window.core->state().cellColour[1], 7);
+    expectFocusOn(window, win32::kPicture, Control::Picture1);
+}
+
+TEST(Win32Window, SpaceInTheFrameListPlaysAndStopsThePreview) {
+    StartedWindow window;
+    // Each frame shows for over a minute: no tick comes during the test.
+    for (int i = 0; i < 3; ++i) {
+        window.perform({"click", {"cmdAddframe"}});
+        window.perform({"time", {"13000"}});
+    }
+    HWND play = GetDlgItem(GetDlgItem(window.view->handle(), win32::kPicture), win32::kPlay);
+    window.clickRow(1);
+    window.press(VK_SPACE);
+    EXPECT_EQ(window.core->state().playIndex, 0);
+    EXPECT_EQ(win32::windowText(play), L"&Play") << "once through, Play starts again";
+    window.menu("mnuloop");
+    EXPECT_EQ(win32::windowText(play), L"&Stop");
+    window.clickRow(1);
+    window.press(VK_SPACE);
+    EXPECT_EQ(window.core->state().playIndex, -1);
+    EXPECT_EQ(win32::windowText(play), L"&Play");
+    window.press(VK_SPACE);
+    EXPECT_EQ(window.core->state().playIndex, 0);
+    EXPECT_EQ(win32::windowText(play), L"&Stop");
+}
+
+// Whether all of a control shows in the window's client area, above the
+// status bar.
+bool shownWhole(HWND view, HWND control) {
+    RECT place, client, status;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(view, &client);
+    GetWindowRect(GetDlgItem(view, win32::kStatusBar), &status);
+    return place.top >= 0 && place.bottom <= client.bottom - (status.bottom - status.top);
+}
+
+TEST(Win32Window, AtHighDpiOnASmallScreenTheWindowFitsAndTheRestScrolls) {
+    StartedWindow window;
+    HWND view = window.view->handle();
+    RECT place;
+    GetWindowRect(view, &place);
+    // Moved to a screen of 240 DPI (2.5 times), Windows suggests 2.5 times the size.
+    constexpr UINT kDpi = 240;
+    const auto scaled = [](LONG pixels) { return MulDiv(pixels, kDpi, USER_DEFAULT_SCREEN_DPI); };
+    RECT suggested{place.left, place.top, place.left + scaled(place.right - place.left),
+                   place.top + scaled(place.bottom - place.top)};
+    SendMessageW(view, WM_DPICHANGED, MAKEWPARAM(kDpi, kDpi), reinterpret_cast<LPARAM>(&suggested));
+    pumpMessages();
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(MonitorFromWindow(view, MONITOR_DEFAULTTONEAREST), &screen);
+    GetWindowRect(view, &place);
+    EXPECT_GE(place.top, screen.rcWork.top);
+    EXPECT_LE(place.bottom, screen.rcWork.bottom);
+    const win32::Scale scale(kDpi);
+    const RECT list = placeOf(view, win32::kFrameList);
+    EXPECT_EQ(list.bottom - list.top, scale.pixels(2580) - scale.pixels(kFrameListGive))
+        << "the frame list gives its share first";
+
+    HWND play = GetDlgItem(GetDlgItem(view, win32::kPicture), win32::kPlay);
+    ASSERT_FALSE(shownWhole(view, play)) << "the screen is too short for all";
+    SendMessageW(view, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_TRUE(shownWhole(view, play)) << "scrolled to";
+    SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_FALSE(shownWhole(view, play));
+    window.perform({"click", {"cmdAddframe"}});
+    window.perform({"cell", {"0"}});
+    window.press(VK_TAB);
+    EXPECT_EQ(GetFocus(), play);
+    EXPECT_TRUE(shownWhole(view, play)) << "Tab scrolls to it";
 }
 
 bool enabled(HWND control) {
