@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/effect_table.h"
+#include "effects/effect_table.h"
 #include "effects/random_source.h"
 #include "fakes.h"
 

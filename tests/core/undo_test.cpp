@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/effect_table.h"
+#include "effects/effect_table.h"
 #include "fakes.h"
 
 namespace gly::testing {
