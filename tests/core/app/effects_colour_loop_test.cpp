@@ -25,7 +25,7 @@ std::string redBlueRing(int firstRed) {
 
 struct LoopCase {
     std::string label;
-    Effect effect;
+    EffectIndex effect;
     std::string start;
     Texts newFrames;  // the sixteen frames after the start frame
 };

@@ -15,18 +15,18 @@
 namespace gly::testing {
 
 // The effect selector's indexes, found by the effects' names.
-using Effect = int;
-inline constexpr Effect kRightScrollOn = indexOfEffect("Right scroll on");
-inline constexpr Effect kRightScrollOff = indexOfEffect("Right scroll off");
-inline constexpr Effect kLeftScrollOn = indexOfEffect("Left scroll on");
-inline constexpr Effect kLeftScrollOff = indexOfEffect("Left scroll off");
-inline constexpr Effect kLeftColourLoop = indexOfEffect("Left colour loop");
-inline constexpr Effect kRightColourLoop = indexOfEffect("Right colour loop");
-inline constexpr Effect kReintegrate = indexOfEffect("Reintegrate");
-inline constexpr Effect kDisintegrate = indexOfEffect("Disintegrate");
+using EffectIndex = int;
+inline constexpr EffectIndex kRightScrollOn = indexOfEffect("Right scroll on");
+inline constexpr EffectIndex kRightScrollOff = indexOfEffect("Right scroll off");
+inline constexpr EffectIndex kLeftScrollOn = indexOfEffect("Left scroll on");
+inline constexpr EffectIndex kLeftScrollOff = indexOfEffect("Left scroll off");
+inline constexpr EffectIndex kLeftColourLoop = indexOfEffect("Left colour loop");
+inline constexpr EffectIndex kRightColourLoop = indexOfEffect("Right colour loop");
+inline constexpr EffectIndex kReintegrate = indexOfEffect("Reintegrate");
+inline constexpr EffectIndex kDisintegrate = indexOfEffect("Disintegrate");
 
 // The name the selector shows for an effect.
-inline std::string effectName(Effect effect) {
+inline std::string effectName(EffectIndex effect) {
     return std::string(kEffects[effect].name);
 }
 
@@ -62,7 +62,7 @@ class EffectsTest : public ::testing::Test {
     // Makes the list `names` (times 10, 20, ...), makes frame `start`
     // current in an editor without the focus, applies `effect` and returns
     // the names of the whole list.
-    Texts applyTo(const Texts& names, int start, Effect effect) {
+    Texts applyTo(const Texts& names, int start, EffectIndex effect) {
         std::vector<double> times;
         for (size_t i = 0; i < names.size(); ++i) times.push_back(10.0 * (i + 1));
         started.makeFrames(names, times);
@@ -71,7 +71,7 @@ class EffectsTest : public ::testing::Test {
         return apply(effect);
     }
 
-    Texts apply(Effect effect) {
+    Texts apply(EffectIndex effect) {
         window.userChoosesEffect(effect);
         window.fxapply_Click();
         return started.names();

@@ -7,7 +7,7 @@ namespace {
 
 struct DrawCase {
     std::string label;
-    Effect effect;
+    EffectIndex effect;
     std::string start;
     std::vector<int> cellsDrawn;  // the values k drawn, naming cell k - 1
     Texts block;                  // the start frame and the frames made
@@ -87,7 +87,7 @@ TEST_F(RandomEffects, EmptyStartGivesOneMoreDashPerFrameWhateverTheDraws) {
 }
 
 TEST_F(RandomEffects, AllDashStartMakesNoFrameAndDrawsNothing) {
-    for (Effect effect : {kReintegrate, kDisintegrate}) {
+    for (EffectIndex effect : {kReintegrate, kDisintegrate}) {
         for (const std::string& start : {dashes(16), "^1" + dashes(8) + "^4" + dashes(9)}) {
             SCOPED_TRACE(effectName(effect) + " on " + start);
             applyTo({"x", start, "z"}, 1, effect);

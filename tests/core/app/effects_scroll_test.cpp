@@ -12,7 +12,7 @@ const std::string kLetters34 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh";
 
 struct BlockCase {
     std::string label;
-    Effect effect;
+    EffectIndex effect;
     std::string start;
     Texts block;  // block positions 0 (the start frame) to 16
 };
@@ -78,7 +78,7 @@ TEST_F(ScrollEffects, BlocksFollowTheWorkedExamples) {
 
 TEST_F(ScrollEffects, EditorShowsTheLastFrameMade) {
     struct Case {
-        Effect effect;
+        EffectIndex effect;
         std::string shown;
         int editorFocusedAfter;  // editorFocused was 0 before
     };
@@ -100,7 +100,7 @@ TEST_F(ScrollEffects, EditorShowsTheLastFrameMade) {
 }
 
 TEST_F(ScrollEffects, LeftScrollsLeaveEditorFocusedAtOne) {
-    for (Effect effect : {kLeftScrollOn, kLeftScrollOff}) {
+    for (EffectIndex effect : {kLeftScrollOn, kLeftScrollOff}) {
         SCOPED_TRACE(effectName(effect));
         started.makeFrames({"abc"});
         window.Picture1_LostFocus();

@@ -1,4 +1,4 @@
-// Effect selection and Apply: the refusals, the FX value, and where and with
+// EffectIndex selection and Apply: the refusals, the FX value, and where and with
 // which time every effect puts its block.
 
 #include "effects_fixture.h"
@@ -81,7 +81,7 @@ TEST_F(ApplyRefusal, BlockMustFitInTheList) {
         std::string label;
         int frames;  // the start frame is the last
         std::string start;
-        Effect effect;
+        EffectIndex effect;
         std::vector<Message> messages;
         int framesAfter;
     };
@@ -122,7 +122,7 @@ TEST_F(ApplyRefusal, BlockMustFitInTheList) {
 // list of one frame between frames 2 and 3; frame 3 keeps its text and time.
 TEST_F(EffectsTest, BlockGoesBetweenTheStartFrameAndTheNextOne) {
     for (int e = kRightScrollOn; e <= kDisintegrate; ++e) {
-        const auto effect = static_cast<Effect>(e);
+        const auto effect = static_cast<EffectIndex>(e);
         SCOPED_TRACE(effectName(effect));
         started.random.draws.clear();
         queueProgramDraws();
@@ -150,7 +150,7 @@ TEST_F(EffectsTest, EveryFrameOfTheBlockTakesTheFxValueAsItsTime) {
             SCOPED_TRACE(effectName(e) + " with FX value \"" + c.fxvalue + "\"");
             queueProgramDraws();
             window.userEditsFxValue(c.fxvalue);
-            applyTo({"abc"}, 0, static_cast<Effect>(e));
+            applyTo({"abc"}, 0, static_cast<EffectIndex>(e));
             EXPECT_EQ(started.times(), std::vector<double>(17, c.time));
         }
     }

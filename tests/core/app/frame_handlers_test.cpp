@@ -12,7 +12,7 @@ namespace {
 using Names = std::vector<std::string>;
 using Times = std::vector<double>;
 
-class FrameList : public ::testing::Test {
+class FrameListHandlers : public ::testing::Test {
   protected:
     // Entries read 1 to count, whatever else happened.
     void expectNumbered() {
@@ -26,7 +26,7 @@ class FrameList : public ::testing::Test {
     MainWindow& w = started.window;
 };
 
-TEST_F(FrameList, AddOnAnEmptyListMakesAnEmptyFrameOf50) {
+TEST_F(FrameListHandlers, AddOnAnEmptyListMakesAnEmptyFrameOf50) {
     w.cmdAddframe_Click();
     EXPECT_EQ(w.state().frames.entries(), (Names{" 1  :- "}));
     EXPECT_EQ(w.state().frames.current(), 0);
@@ -35,7 +35,7 @@ TEST_F(FrameList, AddOnAnEmptyListMakesAnEmptyFrameOf50) {
     EXPECT_EQ(w.state().txtNamestring.get(), "");
 }
 
-TEST_F(FrameList, AddInsertsAfterTheCurrentFrame) {
+TEST_F(FrameListHandlers, AddInsertsAfterTheCurrentFrame) {
     started.makeFrames({"a", "b", "c"}, {10, 20, 30});
     w.userClicksFrame(1);
     w.cmdAddframe_Click();
@@ -45,7 +45,7 @@ TEST_F(FrameList, AddInsertsAfterTheCurrentFrame) {
     expectNumbered();
 }
 
-TEST_F(FrameList, CopyInsertsTheCurrentFrameWithItsTime) {
+TEST_F(FrameListHandlers, CopyInsertsTheCurrentFrameWithItsTime) {
     started.makeFrames({"a", "b", "c"}, {10, 20, 30});
     w.userClicksFrame(0);
     w.cmdcopy_Click();
@@ -56,13 +56,13 @@ TEST_F(FrameList, CopyInsertsTheCurrentFrameWithItsTime) {
     expectNumbered();
 }
 
-TEST_F(FrameList, CopyWithNoCurrentFrameDoesNothing) {
+TEST_F(FrameListHandlers, CopyWithNoCurrentFrameDoesNothing) {
     started.makeFrames({"a"});
     w.cmdcopy_Click();
     EXPECT_EQ(started.names(), (Names{"a"}));
 }
 
-TEST_F(FrameList, DeleteMakesTheFrameBeforeCurrent) {
+TEST_F(FrameListHandlers, DeleteMakesTheFrameBeforeCurrent) {
     struct Case {
         int count;
         int deleted;
@@ -89,7 +89,7 @@ TEST_F(FrameList, DeleteMakesTheFrameBeforeCurrent) {
     }
 }
 
-TEST_F(FrameList, DeleteRemovesOnlyTheCurrentFrameAndCarriesTheTimes) {
+TEST_F(FrameListHandlers, DeleteRemovesOnlyTheCurrentFrameAndCarriesTheTimes) {
     started.makeFrames({"a", "b", "c", "d"}, {10, 20, 30, 40});
     w.userClicksFrame(0);
     w.userClicksFrame(2, ClickKind::Range);
@@ -101,7 +101,7 @@ TEST_F(FrameList, DeleteRemovesOnlyTheCurrentFrameAndCarriesTheTimes) {
     expectNumbered();
 }
 
-TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
+TEST_F(FrameListHandlers, TheLastFrameOfTheListCanBeDeletedWhenFull) {
     for (int i = 0; i < kMaxFrames; ++i) w.cmdAddframe_Click();
     EXPECT_EQ(w.frameCount(), kMaxFrames);
     w.cmdAddframe_Click();
@@ -116,7 +116,7 @@ TEST_F(FrameList, TheLastFrameOfTheListCanBeDeletedWhenFull) {
     EXPECT_EQ(w.state().frames.entries().back(), " 1000  :- ");
 }
 
-TEST_F(FrameList, ClearEmptiesTheEditorAndKeepsTheTimeSlots) {
+TEST_F(FrameListHandlers, ClearEmptiesTheEditorAndKeepsTheTimeSlots) {
     started.makeFrames({"^2abc"}, {20});
     w.userClicksFrame(0);
     w.focusMovedTo(Control::Picture1);
@@ -131,7 +131,7 @@ TEST_F(FrameList, ClearEmptiesTheEditorAndKeepsTheTimeSlots) {
     EXPECT_EQ(timeOf(w.state().frames.times()[0]), 20);
 }
 
-TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
+TEST_F(FrameListHandlers, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
     started.makeFrames({"a", "b", "c"}, {10, 20, 30});
     w.userClicksFrame(0);
     w.userClicksFrame(2, ClickKind::Toggle);  // frames 1 and 3 selected, 3 current
@@ -151,7 +151,7 @@ TEST_F(FrameList, TheTimeFieldStoresIntoTheSelectedFramesAndKeepsItsMinimum) {
 // The field takes the numbers a frameset file keeps, and their starts as
 // they are typed; any other text leaves the field and the frames as they
 // were, with a note why.
-TEST_F(FrameList, TimeFieldTexts) {
+TEST_F(FrameListHandlers, TimeFieldTexts) {
     struct Case {
         std::string typed;
         bool taken;
@@ -185,14 +185,14 @@ TEST_F(FrameList, TimeFieldTexts) {
     }
 }
 
-TEST_F(FrameList, CtrlClickingGivesTheSelectionTheTimeShown) {
+TEST_F(FrameListHandlers, CtrlClickingGivesTheSelectionTheTimeShown) {
     started.makeFrames({"a", "b", "c"}, {10, 20, 30});
     w.userClicksFrame(0);
     w.userClicksFrame(1, ClickKind::Toggle);
     EXPECT_EQ(started.times(), (Times{20, 20, 30}));
 }
 
-TEST_F(FrameList, EntriesWithoutOrWithSeveralSeparators) {
+TEST_F(FrameListHandlers, EntriesWithoutOrWithSeveralSeparators) {
     w.takeFrames({"abc", " 1  :- a :- b"}, {});
     w.userClicksFrame(0);
     EXPECT_EQ(w.state().txtNamestring.get(), "abc");
@@ -204,14 +204,14 @@ TEST_F(FrameList, EntriesWithoutOrWithSeveralSeparators) {
     EXPECT_EQ(w.state().frames.entries()[1], " 2  :- b");
 }
 
-TEST_F(FrameList, EmptySlotShowsAsEmptyTime) {
+TEST_F(FrameListHandlers, EmptySlotShowsAsEmptyTime) {
     w.takeFrames({" 1  :- a"}, {});
     w.userEditsTime(" 50");
     w.userClicksFrame(0);
     EXPECT_EQ(w.state().txttime.get(), "");
 }
 
-TEST_F(FrameList, DragMovesAFrameWithItsTime) {
+TEST_F(FrameListHandlers, DragMovesAFrameWithItsTime) {
     struct Case {
         int from;
         int to;
@@ -243,7 +243,7 @@ TEST_F(FrameList, DragMovesAFrameWithItsTime) {
     }
 }
 
-TEST_F(FrameList, OtherButtonsAndEmptyListsStartNoDrag) {
+TEST_F(FrameListHandlers, OtherButtonsAndEmptyListsStartNoDrag) {
     w.lstframes_MouseDown(kLeftButton);
     EXPECT_EQ(w.state().dragFrom, -1);
     started.makeFrames({"a", "b"});
@@ -255,7 +255,7 @@ TEST_F(FrameList, OtherButtonsAndEmptyListsStartNoDrag) {
     EXPECT_EQ(w.state().dragFrom, 0) << "a right release leaves the drag pending";
 }
 
-TEST_F(FrameList, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
+TEST_F(FrameListHandlers, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
     started.makeFrames({"a", "b", "c"}, {10, 20, 30});
     w.userClicksFrame(2);
     w.lstframes_MouseDown(kLeftButton);
@@ -267,7 +267,7 @@ TEST_F(FrameList, AFrameDeletedWhileTheButtonIsHeldEndsTheDragWithoutAMove) {
     expectNumbered();
 }
 
-TEST_F(FrameList, PlaybackShowsEachFrameForItsTime) {
+TEST_F(FrameListHandlers, PlaybackShowsEachFrameForItsTime) {
     started.makeFrames({"a", "b", "c"}, {50, 100, 10});
     w.cmdplay_Click();
     std::vector<int> intervals = {w.state().tmrplay.interval};
@@ -286,7 +286,7 @@ TEST_F(FrameList, PlaybackShowsEachFrameForItsTime) {
     EXPECT_EQ(w.state().frames.current(), 2);
 }
 
-TEST_F(FrameList, PlaybackTimesAndEnds) {
+TEST_F(FrameListHandlers, PlaybackTimesAndEnds) {
     struct Case {
         TimeSlot time;
         int interval;
@@ -305,7 +305,7 @@ TEST_F(FrameList, PlaybackTimesAndEnds) {
     EXPECT_FALSE(w.state().tmrplay.enabled);
 }
 
-TEST_F(FrameList, PlayRestartsAndAShortenedListEndsPlayback) {
+TEST_F(FrameListHandlers, PlayRestartsAndAShortenedListEndsPlayback) {
     started.makeFrames({"a", "b", "c", "d"}, {10, 20, 30, 40});
     w.cmdplay_Click();
     w.tmrplay_Timer();

@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using FramesetFile = FilesTest;
+using FramesetSaveAndLoad = FilesTest;
 
-TEST_F(FramesetFile, SavesTheGoldenLayout) {
+TEST_F(FramesetSaveAndLoad, SavesTheGoldenLayout) {
     struct Case {
         std::vector<std::string> names;
         std::vector<double> times;
@@ -39,7 +39,7 @@ TEST_F(FramesetFile, SavesTheGoldenLayout) {
     EXPECT_TRUE(app.dialogs.messages.empty());
 }
 
-TEST_F(FramesetFile, SavingAddsTheExtensionUnlessTheNameEndsInLowerCaseGly) {
+TEST_F(FramesetSaveAndLoad, SavingAddsTheExtensionUnlessTheNameEndsInLowerCaseGly) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"abc", "abc.gly"}, {"abc.gly", "abc.gly"}, {"ABC.GLY", "ABC.GLY.gly"}};
     for (const auto& [typed, written] : cases) {
@@ -51,7 +51,7 @@ TEST_F(FramesetFile, SavingAddsTheExtensionUnlessTheNameEndsInLowerCaseGly) {
     }
 }
 
-TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
+TEST_F(FramesetSaveAndLoad, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
     fs::copy_file(testData("frameset_stored_numbers.gly"), folder() / "kept");
     const std::vector<TimeSlot> times = {50, 50, std::nullopt, std::nullopt, std::nullopt, 99};
     window.takeFrames({MakeFrameEntry(1, "old"), MakeFrameEntry(2, "frames")}, times);
@@ -84,7 +84,7 @@ TEST_F(FramesetFile, LoadKeepsTheStoredEntriesAndSavesThemBackUnchanged) {
               fileBytes(testData("frameset_stored_numbers.gly")));
 }
 
-TEST_F(FramesetFile, EveryWayOfLoadingShowsTheFirstFrameAndAnEmptyOneEmptiesTheEditor) {
+TEST_F(FramesetSaveAndLoad, EveryWayOfLoadingShowsTheFirstFrameAndAnEmptyOneEmptiesTheEditor) {
     app.makeFrames({"^1one", "two"}, {10, 20});
     saveAs("two.gly");
     app.makeFrames({});
@@ -128,7 +128,7 @@ TEST_F(FramesetFile, EveryWayOfLoadingShowsTheFirstFrameAndAnEmptyOneEmptiesTheE
     }
 }
 
-TEST_F(FramesetFile, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
+TEST_F(FramesetSaveAndLoad, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
     app.makeFrames({"a, b", "  lead", "trail  ", "x \"y\" ^1z", "", "semi;colon", "\xff\x80"});
     const auto entries = window.state().frames.entries();
     saveAs("round");
@@ -137,7 +137,7 @@ TEST_F(FramesetFile, NamesWithCommasBlanksAndQuotesComeBackUnchanged) {
     EXPECT_EQ(window.state().frames.entries(), entries);
 }
 
-TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
+TEST_F(FramesetSaveAndLoad, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
     std::vector<std::string> names;
     std::vector<double> times;
     for (int i = 0; i < kMaxFrames; ++i) {
@@ -156,7 +156,7 @@ TEST_F(FramesetFile, AFullListSavesAnEmptyClosingTimeAndLoadsBackWhole) {
     EXPECT_EQ(app.times(), times);
 }
 
-TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
+TEST_F(FramesetSaveAndLoad, RefusesBadFilesAndChangesNothing) {
     struct Case {
         std::string bytes;
         std::string fault;
@@ -212,7 +212,7 @@ TEST_F(FramesetFile, RefusesBadFilesAndChangesNothing) {
     }
 }
 
-TEST_F(FramesetFile, AFifoOrAnOversizedFileIsRefusedPromptlyAndChangesNothing) {
+TEST_F(FramesetSaveAndLoad, AFifoOrAnOversizedFileIsRefusedPromptlyAndChangesNothing) {
     struct Case {
         std::string name;
         std::function<void(const fs::path&)> make;
@@ -245,7 +245,7 @@ TEST_F(FramesetFile, AFifoOrAnOversizedFileIsRefusedPromptlyAndChangesNothing) {
     }
 }
 
-TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
+TEST_F(FramesetSaveAndLoad, AMissingFileIsReportedAndChangesNothing) {
     app.makeFrames({"keep"});
     window.mnufileload_Click();
     window.userEditsFileName("none.gly");
@@ -257,7 +257,7 @@ TEST_F(FramesetFile, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(FilesState::of(window), before);
 }
 
-TEST_F(FramesetFile, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
+TEST_F(FramesetSaveAndLoad, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
     app.makeFrames({"keep"});
     const FilesState before = FilesState::of(window);
     const std::string missing = (folder() / "none.gly").string();
@@ -274,7 +274,7 @@ TEST_F(FramesetFile, AFramesetGivenAtStartUpIsLoadedOrItsFaultShown) {
     EXPECT_EQ(window.state().windowWidth, kNarrowWidth);
 }
 
-TEST_F(FramesetFile, ANameOrFolderWithALineBreakIsRefusedWhereverItComesFrom) {
+TEST_F(FramesetSaveAndLoad, ANameOrFolderWithALineBreakIsRefusedWhereverItComesFrom) {
     app.makeFrames({"keep", "me"});
     const auto refusedAndUnchanged = [&](const std::function<void()>& step,
                                          const std::string& nothing) {
@@ -310,7 +310,7 @@ TEST_F(FramesetFile, ANameOrFolderWithALineBreakIsRefusedWhereverItComesFrom) {
 }
 
 #ifndef _WIN32  // Windows' links are tested under Wine
-TEST_F(FramesetFile, SavingOverALinkKeepsTheLinkAndWritesItsTarget) {
+TEST_F(FramesetSaveAndLoad, SavingOverALinkKeepsTheLinkAndWritesItsTarget) {
     fs::create_directories(folder() / "kept");
     fs::copy_file(testData("frameset_empty.gly"), folder() / "kept" / "real.gly");
     fs::create_symlink(folder() / "kept" / "real.gly", folder() / "linked.gly");
@@ -323,7 +323,7 @@ TEST_F(FramesetFile, SavingOverALinkKeepsTheLinkAndWritesItsTarget) {
 }
 #endif
 
-TEST_F(FramesetFile, AFailedSaveReportsFileAndReasonAndChangesNothing) {
+TEST_F(FramesetSaveAndLoad, AFailedSaveReportsFileAndReasonAndChangesNothing) {
     fs::create_directories(folder() / "gone");
     fs::create_directories(folder() / "abc.gly");
     writeBytes(folder() / "abc.gly" / "inside.gly", "kept");
