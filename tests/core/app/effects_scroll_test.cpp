@@ -14,11 +14,13 @@ struct BlockCase {
     std::string label;
     EffectIndex effect;
     std::string start;
-    Texts block;  // block positions 0 (the start frame) to 16
+    Texts block;  // the start frame's name, then those of the frames made
 };
 
 const std::vector<BlockCase> kScrollCases = {
-    // The block-position table on the white name abc.
+    // The white name abc under each scroll. Entry k of a block is the name of
+    // the frame k places after the start frame (entry 0): Right scroll on
+    // gives frame k the name with k dashes in front, cut to sixteen cells.
     {"abc", kRightScrollOn, "abc",
      joined({each(0, 13, [](int k) { return dashes(k) + "abc"; }),
              {dashes(14) + "ab", dashes(15) + "a", dashes(16)}})},
