@@ -69,8 +69,12 @@ void MainWindow::Picture1_KeyPress(int code) {
     // Typing on into the same frame's cells is one step.
     const UserAction action(*this, "Typing", StepKind::Edit,
                             "Picture1 " + std::to_string(frames.current()));
+    // Control characters (DEL among them) would put line breaks and
+    // invisible bytes into names, frameset files and the exported script;
+    // they are not stored.
+    const bool character = code >= 32 && code <= 255 && code != 127;
     const bool pastTheEnd = cursorCell == kCellCount - 1 && !cellText[cursorCell].get().empty();
-    statusNote = pastTheEnd && code >= 32 && code <= 255 ? kNameFullNote : "";
+    statusNote = pastTheEnd && character ? kNameFullNote : "";
     if (code == kBackspaceKey) {
         setCellText(cursorCell, "");
         if (cursorCell > 0)
@@ -78,9 +82,7 @@ void MainWindow::Picture1_KeyPress(int code) {
         setCellText(cursorCell, "");
         return;
     }
-    // Control characters would put line breaks into names, frameset files
-    // and the exported script; they are not stored.
-    if (code < 32 || code > 255)
+    if (!character)
         return;
     cellColour[cursorCell] = colpreview;
     setCellText(cursorCell, std::string(1, static_cast<char>(code)));

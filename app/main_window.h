@@ -40,6 +40,9 @@ constexpr int kCellStep = cellPlace(1).left - cellPlace(0).left;
 enum class EditorKey { Left, Right, Home, End };
 constexpr int kNarrowWidth = 5235;  // twips: the file panel hidden
 constexpr int kWideWidth = 10470;   // twips: the file panel shown
+constexpr int kClientHeight = 5985;  // twips: below the menu bar, above the status bar
+// How long a status note stands in the status bar's place.
+constexpr int kStatusNoteMilliseconds = 4000;
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
 inline const std::string kAppTitle = "Glyphane";
 // The caption's end while the list comes from no frameset file.

@@ -1,7 +1,6 @@
-// Draws the scoreboard picture shown behind the character cells: the top of
-// the game's scoreboard with a team line, the column heads and an empty
-// player row where the cells sit. Writes its bare pixels to the given path
-// (see app/ui/bare_pixels.h).
+// Paints the scoreboard picture shown behind the character cells, as
+// app/scoreboard_picture.h describes it, and writes its bare pixels to the
+// given path (see app/ui/bare_pixels.h).
 
 #include <QFont>
 #include <QGuiApplication>
@@ -10,25 +9,20 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "app/scoreboard_picture.h"
 #include "app/ui/bare_pixels.h"
 
 namespace {
 
-constexpr int kWidth = 384;
-constexpr int kHeight = 91;
+using namespace gly::scoreboard;
 
-// Rows of the picture, in pixels. The cells sit on the player row (their
-// tops at 51, 19 pixels high, from x 21 onwards).
-constexpr QRect kTeamLine{0, 3, kWidth, 20};
-constexpr int kHeadsBaseline = 42;
-constexpr QRect kPlayerRow{0, 49, kWidth, 23};
+QColor colourOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
-// Left edges of the column heads: Name over the cells, the others to the
-// right of the sixteenth cell.
-constexpr int kNameColumn = 23;
-constexpr int kClassColumn = 224;
-constexpr int kScoreColumn = 258;
-constexpr int kPingColumn = 294;
+QRect rectOf(PixelBox box) {
+    return QRect(box.left, box.top, box.width, box.height);
+}
 
 QFont boardFont(int pixels) {
     QFont font("Liberation Sans");
@@ -37,47 +31,25 @@ QFont boardFont(int pixels) {
     return font;
 }
 
-void drawBackground(QPainter& painter) {
-    QLinearGradient shade(0, 0, 0, kHeight);
-    shade.setColorAt(0, QColor(0x16, 0x18, 0x20));
-    shade.setColorAt(1, QColor(0x06, 0x07, 0x0B));
-    painter.fillRect(0, 0, kWidth, kHeight, shade);
+void paintShade(QPainter& painter, const Shade& shade) {
+    const QRect box = rectOf(shade.box);
+    QLinearGradient gradient = shade.downwards
+                                   ? QLinearGradient(box.left(), shade.start, box.left(), shade.end)
+                                   : QLinearGradient(shade.start, box.top(), shade.end, box.top());
+    for (int i = 0; i < shade.stopCount; ++i)
+        gradient.setColorAt(shade.stops[i].at, colourOf(shade.stops[i].colour));
+    painter.fillRect(box, gradient);
 }
 
-void drawTeamLine(QPainter& painter) {
-    // Lighter towards the right, where the "PREVIEW" label pulses from black
-    // to white over it.
-    QLinearGradient bar(kTeamLine.topLeft(), kTeamLine.topRight());
-    bar.setColorAt(0, QColor(0x1C, 0x30, 0x66));
-    bar.setColorAt(0.55, QColor(0x30, 0x4C, 0x8C));
-    bar.setColorAt(1, QColor(0x80, 0x94, 0xBC));
-    painter.fillRect(kTeamLine, bar);
-    painter.setPen(QColor(0x5A, 0x78, 0xC0));
-    painter.drawLine(kTeamLine.bottomLeft(), kTeamLine.bottomRight());
-    painter.setFont(boardFont(12));
-    painter.setPen(QColor(0xE8, 0xEC, 0xF4));
-    painter.drawText(kTeamLine.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "ALLIES");
-    painter.setPen(QColor(0xB0, 0xBC, 0xD8));
-    painter.drawText(kTeamLine.adjusted(84, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     "Players: 1   Score: 0");
-}
-
-void drawColumnHeads(QPainter& painter) {
-    painter.setFont(boardFont(11));
-    painter.setPen(QColor(0xD8, 0xC8, 0x78));
-    painter.drawText(kNameColumn, kHeadsBaseline, "Name");
-    painter.drawText(kClassColumn, kHeadsBaseline, "Class");
-    painter.drawText(kScoreColumn, kHeadsBaseline, "Score");
-    painter.drawText(kPingColumn, kHeadsBaseline, "Ping");
-    painter.setPen(QColor(0x50, 0x50, 0x58));
-    painter.drawLine(6, kHeadsBaseline + 3, kWidth - 7, kHeadsBaseline + 3);
-}
-
-void drawPlayerRow(QPainter& painter) {
-    painter.fillRect(kPlayerRow, QColor(0x20, 0x26, 0x34));
-    painter.setPen(QColor(0x34, 0x3C, 0x4E));
-    painter.drawLine(kPlayerRow.topLeft(), kPlayerRow.topRight());
-    painter.drawLine(kPlayerRow.bottomLeft(), kPlayerRow.bottomRight());
+void paintPicture(QPainter& painter) {
+    for (const Shade& shade : kShades) paintShade(painter, shade);
+    for (const Fill& fill : kFills) painter.fillRect(rectOf(fill.box), colourOf(fill.colour));
+    for (const Words& words : kWords) {
+        painter.setFont(boardFont(words.pixels));
+        painter.setPen(colourOf(words.colour));
+        painter.drawText(words.x, words.baseline,
+                         QString::fromLatin1(words.text.data(), words.text.size()));
+    }
 }
 
 }  // namespace
@@ -92,10 +64,7 @@ int main(int argc, char** argv) {
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        drawBackground(painter);
-        drawTeamLine(painter);
-        drawColumnHeads(painter);
-        drawPlayerRow(painter);
+        paintPicture(painter);
     }
     if (!gly::writeBarePixels(picture, QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_scoreboard: cannot write %s\n", argv[1]);

@@ -19,11 +19,6 @@
 #include "files/ui/file_panel_view.h"
 
 namespace gly {
-namespace {
-
-constexpr int kClientHeight = 5985;  // twips
-
-}  // namespace
 
 MainWindowView::MainWindowView(MainWindow& core)
     : core_(core),
@@ -242,7 +237,6 @@ void MainWindowView::refresh() {
 
 // A new note shows in the status bar for a few seconds.
 void MainWindowView::showStatusNote() {
-    constexpr int kNoteMilliseconds = 4000;
     const QString note = toQString(core_.state().statusNote);
     if (note == shownNote_)
         return;
@@ -250,7 +244,7 @@ void MainWindowView::showStatusNote() {
     if (note.isEmpty())
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(note, kNoteMilliseconds);
+        statusBar()->showMessage(note, kStatusNoteMilliseconds);
 }
 
 void MainWindowView::showMenus() {

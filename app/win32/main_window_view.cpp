@@ -14,7 +14,6 @@
 namespace gly::win32 {
 namespace {
 
-constexpr int kClientHeight = 5985;  // twips
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 const wchar_t* const kWindowClass = L"GlyphaneMainWindow";
@@ -24,8 +23,6 @@ constexpr int kGroupLeft = 135, kGroupTop = 225;
 
 // In a menu's list of ids: a separator line, and where the submenus go.
 constexpr int kSeparator = 0, kGameSubmenu = -1, kRecentSubmenu = -2;
-
-constexpr UINT kNoteMilliseconds = 4000;
 
 // A menu entry or button: the core's name for it, its menu caption (none
 // for a button) and the handler it runs.
@@ -613,7 +610,7 @@ void MainWindowView::showStatus() {
         shownNote_ = note;
         noteShowing_ = !note.empty();
         if (noteShowing_)
-            SetTimer(window_, kNoteTimer, kNoteMilliseconds, nullptr);
+            SetTimer(window_, kNoteTimer, kStatusNoteMilliseconds, nullptr);
         else
             KillTimer(window_, kNoteTimer);
     }

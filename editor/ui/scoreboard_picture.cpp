@@ -55,8 +55,8 @@ void ScoreboardPicture::keyPressEvent(QKeyEvent* event) {
         emit typed(kBackspaceKey);
         return;
     }
-    // Delete gives no character; its key text is the DEL control code.
-    const std::string codes = event->key() == Qt::Key_Delete ? "" : toBytes(event->text());
+    // The core refuses the control codes among them (Delete's text is DEL).
+    const std::string codes = toBytes(event->text());
     if (codes.empty()) {
         QLabel::keyPressEvent(event);
         return;

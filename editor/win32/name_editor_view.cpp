@@ -1,7 +1,9 @@
 #include "editor/win32/name_editor_view.h"
 
 #include <optional>
+#include <string>
 
+#include "app/scoreboard_picture.h"
 #include "app/win32/win32_edge.h"
 #include "name/cell_layout.h"
 
@@ -23,59 +25,79 @@ constexpr COLORREF kBorderColour = RGB(0xC0, 0xC0, 0xC0);
 // over the player row.
 constexpr COLORREF kOutlineColour = RGB(0x49, 0x4E, 0x5A);
 
-// The scoreboard picture of 384 x 91 picture pixels (at 96 DPI): the top of
-// the game's scoreboard with a team line, the column heads and an empty
-// player row where the cells sit.
-void paintScoreboard(HDC dc, const Scale& scale, POINT origin) {
-    const auto px = [&](int pixels) { return MulDiv(pixels, static_cast<int>(scale.dpi()), 96); };
-    const auto rect = [&](int x, int y, int w, int h) {
-        return RECT{origin.x + px(x), origin.y + px(y), origin.x + px(x + w), origin.y + px(y + h)};
-    };
-    const auto gradient = [&](RECT r, COLORREF from, COLORREF to, bool vertical) {
-        TRIVERTEX corners[2] = {{r.left, r.top, static_cast<COLOR16>(GetRValue(from) << 8),
-                                 static_cast<COLOR16>(GetGValue(from) << 8),
-                                 static_cast<COLOR16>(GetBValue(from) << 8), 0},
-                                {r.right, r.bottom, static_cast<COLOR16>(GetRValue(to) << 8),
-                                 static_cast<COLOR16>(GetGValue(to) << 8),
-                                 static_cast<COLOR16>(GetBValue(to) << 8), 0}};
-        GRADIENT_RECT whole{0, 1};
-        GradientFill(dc, corners, 2, &whole, 1,
-                     vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
-    };
-    const auto fill = [&](RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    };
-    const auto text = [&](int x, int y, int pixels, COLORREF colour, const wchar_t* words) {
-        HFONT font = CreateFontW(-px(pixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+COLORREF colourOf(scoreboard::Rgb rgb) {
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+// Paints the scoreboard picture (app/scoreboard_picture.h) with its top left
+// at `origin`, in the window's DPI.
+class ScoreboardPainter {
+  public:
+    ScoreboardPainter(HDC dc, const Scale& scale, POINT origin)
+        : dc_(dc), dpi_(static_cast<int>(scale.dpi())), origin_(origin) {}
+
+    void paint() const {
+        for (const scoreboard::Shade& shade : scoreboard::kShades) paintShade(shade);
+        for (const scoreboard::Fill& fill : scoreboard::kFills) {
+            const RECT box = rect(fill.box);
+            HBRUSH brush = CreateSolidBrush(colourOf(fill.colour));
+            FillRect(dc_, &box, brush);
+            DeleteObject(brush);
+        }
+        SetBkMode(dc_, TRANSPARENT);
+        SetTextAlign(dc_, TA_BASELINE | TA_LEFT);
+        for (const scoreboard::Words& words : scoreboard::kWords) paintWords(words);
+        SetTextAlign(dc_, TA_TOP | TA_LEFT);
+    }
+
+  private:
+    int px(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+
+    RECT rect(scoreboard::PixelBox box) const {
+        return {origin_.x + px(box.left), origin_.y + px(box.top),
+                origin_.x + px(box.left + box.width), origin_.y + px(box.top + box.height)};
+    }
+
+    // One GDI shade from each stop to the next, the box cut where the stop lies.
+    void paintShade(const scoreboard::Shade& shade) const {
+        const scoreboard::PixelBox box = shade.box;
+        const int length = shade.downwards ? box.height : box.width;
+        for (int i = 0; i + 1 < shade.stopCount; ++i) {
+            const auto& [fromAt, from] = shade.stops[i];
+            const auto& [toAt, to] = shade.stops[i + 1];
+            const int begin = static_cast<int>(fromAt * length),
+                      end = static_cast<int>(toAt * length);
+            const RECT part = shade.downwards
+                                  ? rect({box.left, box.top + begin, box.width, end - begin})
+                                  : rect({box.left + begin, box.top, end - begin, box.height});
+            TRIVERTEX corners[2] = {
+                {part.left, part.top, static_cast<COLOR16>(from.red << 8),
+                 static_cast<COLOR16>(from.green << 8), static_cast<COLOR16>(from.blue << 8), 0},
+                {part.right, part.bottom, static_cast<COLOR16>(to.red << 8),
+                 static_cast<COLOR16>(to.green << 8), static_cast<COLOR16>(to.blue << 8), 0}};
+            GRADIENT_RECT whole{0, 1};
+            GradientFill(dc_, corners, 2, &whole, 1,
+                         shade.downwards ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+        }
+    }
+
+    void paintWords(const scoreboard::Words& words) const {
+        HFONT font = CreateFontW(-px(words.pixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                  CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
-        const HGDIOBJ old = SelectObject(dc, font);
-        SetTextColor(dc, colour);
-        SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-        TextOutW(dc, origin.x + px(x), origin.y + px(y), words, static_cast<int>(wcslen(words)));
-        SelectObject(dc, old);
+        const HGDIOBJ old = SelectObject(dc_, font);
+        SetTextColor(dc_, colourOf(words.colour));
+        const std::wstring text(words.text.begin(), words.text.end());
+        TextOutW(dc_, origin_.x + px(words.x), origin_.y + px(words.baseline), text.c_str(),
+                 static_cast<int>(text.size()));
+        SelectObject(dc_, old);
         DeleteObject(font);
-    };
-    gradient(rect(0, 0, 384, 91), RGB(0x16, 0x18, 0x20), RGB(0x06, 0x07, 0x0B), true);
-    // Lighter towards the right, where the "PREVIEW" label pulses over it.
-    gradient(rect(0, 3, 211, 20), RGB(0x1C, 0x30, 0x66), RGB(0x30, 0x4C, 0x8C), false);
-    gradient(rect(211, 3, 173, 20), RGB(0x30, 0x4C, 0x8C), RGB(0x80, 0x94, 0xBC), false);
-    fill(rect(0, 22, 384, 1), RGB(0x5A, 0x78, 0xC0));
-    SetBkMode(dc, TRANSPARENT);
-    text(8, 17, 12, RGB(0xE8, 0xEC, 0xF4), L"ALLIES");
-    text(84, 17, 12, RGB(0xB0, 0xBC, 0xD8), L"Players: 1   Score: 0");
-    text(23, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Name");
-    text(224, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Class");
-    text(258, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Score");
-    text(294, 42, 11, RGB(0xD8, 0xC8, 0x78), L"Ping");
-    fill(rect(6, 45, 372, 1), RGB(0x50, 0x50, 0x58));
-    fill(rect(0, 49, 384, 23), RGB(0x20, 0x26, 0x34));
-    fill(rect(0, 49, 384, 1), RGB(0x34, 0x3C, 0x4E));
-    fill(rect(0, 71, 384, 1), RGB(0x34, 0x3C, 0x4E));
-    SetTextAlign(dc, TA_TOP | TA_LEFT);
-}
+    }
+
+    HDC dc_;
+    int dpi_;
+    POINT origin_;
+};
 
 // A rectangle in picture twips as pixels in the clip window.
 RECT clipPixels(const Scale& scale, RECT twips) {
@@ -241,7 +263,7 @@ void NameEditorView::clickedAt(LPARAM point) {
 void NameEditorView::paintPicture(HDC dc) const {
     const Scale& scale = context_.layout.scale();
     const MainWindowState& state = context_.core.state();
-    paintScoreboard(dc, scale, {scale.pixels(kPictureLeft), scale.pixels(kPictureTop)});
+    ScoreboardPainter(dc, scale, {scale.pixels(kPictureLeft), scale.pixels(kPictureTop)}).paint();
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ old = SelectObject(dc, context_.layout.fonts().nameCell);
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -311,7 +333,7 @@ LRESULT CALLBACK NameEditorView::pictureProcedure(HWND window, UINT message, WPA
         case WM_CHAR: {
             const auto byte = w == kBackspaceKey ? std::optional<unsigned char>(kBackspaceKey)
                                                  : byteOfWide(static_cast<wchar_t>(w));
-            if (byte && *byte != 0x7F) {
+            if (byte) {
                 const int code = *byte;
                 view->context_.run([view, code] { view->context_.core.Picture1_KeyPress(code); });
             }

@@ -4,12 +4,9 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
-#include <thread>
 
 #include "app/main_window.h"
 #include "app/ui/resource_picture.h"
@@ -18,24 +15,17 @@
 namespace gly {
 namespace {
 
-constexpr int kShowAfterMs = 300;  // a quick search shows no window at all
-constexpr int kPollMs = 200;
 constexpr int kFolderWidth = 480;  // pixels; longer folders are elided in the middle
-
-QString fileSystemText(const std::filesystem::path& path) {
-    return fromFileSystemText(path.string());
-}
 
 class SearchProgressWindow : public QDialog {
   public:
-    SearchProgressWindow(const std::filesystem::path& root, const std::string& fileName) {
+    explicit SearchProgressWindow(BackgroundSearch& search) : search_(search) {
         setObjectName("searchProgress");
         setWindowTitle(QString::fromStdString(kAppTitle));
         setWindowIcon(programIcon());
         setModal(true);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(QString("Searching %1 for %2 ...")
-                                         .arg(fileSystemText(root), fileSystemText(fileName))));
+        layout->addWidget(new QLabel(fromFileSystemText(search.heading())));
         folders_ = new QLabel(this);
         folders_->setObjectName("foldersSearched");
         folder_ = new QLabel(this);
@@ -49,14 +39,14 @@ class SearchProgressWindow : public QDialog {
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     }
 
-    void showProgress(SearchProgress& progress) {
-        folders_->setText("Folders searched: " +
-                          QLocale().toString(static_cast<qulonglong>(progress.foldersSearched())));
-        const QString folder = fileSystemText(progress.currentFolder());
+    void showProgress() {
+        folders_->setText(QString::fromStdString(search_.foldersSearchedText()));
+        const QString folder = fromFileSystemText(search_.currentFolderText());
         folder_->setText(folder_->fontMetrics().elidedText(folder, Qt::ElideMiddle, kFolderWidth));
     }
 
   private:
+    BackgroundSearch& search_;
     QLabel* folders_;
     QLabel* folder_;
 };
@@ -65,40 +55,30 @@ class SearchProgressWindow : public QDialog {
 
 std::optional<std::filesystem::path> QtSearchRunner::run(const std::filesystem::path& root,
                                                          const std::string& fileName) {
-    SearchProgress progress;
-    std::optional<std::filesystem::path> found;
-    std::atomic<bool> finished{false};
-    std::jthread walk([&] {
-        found = search_(root, fileName, &progress);
-        finished = true;
-    });
+    BackgroundSearch search(search_, root, fileName);
+    if (search.waitFor(BackgroundSearch::kQuietTime))
+        return search.result();
 
-    SearchProgressWindow window(root, fileName);
+    SearchProgressWindow window(search);
     QEventLoop loop;
     QTimer poll;
-    poll.setInterval(kPollMs);
+    poll.setInterval(BackgroundSearch::kPollInterval);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (finished)
+        if (search.finished())
             loop.quit();
         else
-            window.showProgress(progress);
+            window.showProgress();
     });
-    bool cancelled = false;
     QObject::connect(&window, &QDialog::rejected, [&] {
-        cancelled = true;
-        progress.cancel();
+        search.cancel();
         loop.quit();
     });
-    QTimer::singleShot(kShowAfterMs, &window, [&] {
-        window.showProgress(progress);
-        window.show();
-    });
+    window.showProgress();
+    window.show();
     poll.start();
     loop.exec();
-
-    walk.join();
     window.hide();
-    return cancelled ? std::nullopt : found;
+    return search.result();
 }
 
 }  // namespace gly

@@ -9,14 +9,13 @@
 #include <string>
 
 #include "app/ports.h"
-#include "files/game_search.h"
+#include "files/background_search.h"
 
 namespace gly {
 
 class QtSearchRunner : public SearchRunner {
   public:
-    using Search = std::function<std::optional<std::filesystem::path>(
-        const std::filesystem::path& root, const std::string& fileName, SearchProgress* progress)>;
+    using Search = BackgroundSearch::Search;
 
     explicit QtSearchRunner(Search search = SearchFolder) : search_(std::move(search)) {}
 

@@ -1,7 +1,5 @@
 #include "files/win32/search_progress.h"
 
-#include <future>
-
 #include "app/main_window.h"
 #include "app/win32/dialogs.h"
 #include "app/win32/win32_edge.h"
@@ -10,24 +8,20 @@ namespace gly::win32 {
 namespace {
 
 constexpr UINT_PTR kPollTimer = 1;
-constexpr UINT kPollMilliseconds = 250;
-// A search that ends this soon shows no window.
-constexpr auto kQuietSearch = std::chrono::milliseconds(300);
 
 struct ProgressWindow {
-    SearchProgress* progress = nullptr;
-    std::future<std::optional<std::filesystem::path>>* search = nullptr;
+    BackgroundSearch* search = nullptr;
     HWND count = nullptr;
     HWND folder = nullptr;
     bool done = false;
 
     void poll() {
-        if (search->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (search->finished()) {
             done = true;
             return;
         }
-        showText(count, L"Folders searched: " + std::to_wstring(progress->foldersSearched()));
-        showText(folder, progress->currentFolder().wstring());
+        showText(count, wideOfName(search->foldersSearchedText()));
+        showText(folder, wideOfFileText(search->currentFolderText()));
     }
 
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -39,7 +33,7 @@ struct ProgressWindow {
         const bool cancelled =
             (message == WM_COMMAND && LOWORD(w) == IDCANCEL) || message == WM_CLOSE;
         if (shown && cancelled) {
-            shown->progress->cancel();
+            shown->search->cancel();
             return 0;
         }
         return DefWindowProcW(window, message, w, l);
@@ -55,11 +49,9 @@ const wchar_t* progressClass() {
 
 std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesystem::path& root,
                                                             const std::string& fileName) {
-    SearchProgress progress;
-    auto search =
-        std::async(std::launch::async, [&] { return search_(root, fileName, &progress); });
-    if (search.wait_for(kQuietSearch) == std::future_status::ready)
-        return search.get();
+    BackgroundSearch search(search_, root, fileName);
+    if (search.waitFor(BackgroundSearch::kQuietTime))
+        return search.result();
 
     const Scale scale(GetDpiForSystem());
     const Fonts fonts(scale.dpi());
@@ -73,12 +65,9 @@ std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesyste
         width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     showProgramIcon(window);
     ProgressWindow shown;
-    shown.progress = &progress;
     shown.search = &search;
-    const std::wstring heading =
-        L"Searching " + root.wstring() + L" for " + wideOfFileText(fileName);
-    makeChild(window, L"STATIC", heading, SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 120, 5760, 255,
-              fonts.plain);
+    makeChild(window, L"STATIC", wideOfFileText(search.heading()), SS_LEFT | SS_PATHELLIPSIS, 0,
+              scale, 120, 120, 5760, 255, fonts.plain);
     shown.count =
         makeChild(window, L"STATIC", L"", SS_LEFT, 0, scale, 120, 420, 5760, 255, fonts.plain);
     shown.folder = makeChild(window, L"STATIC", L"", SS_LEFT | SS_PATHELLIPSIS, 0, scale, 120, 720,
@@ -86,11 +75,12 @@ std::optional<std::filesystem::path> Win32SearchRunner::run(const std::filesyste
     makeChild(window, L"BUTTON", L"Cancel", WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL, scale, 4785,
               1020, 1095, 375, fonts.plain);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&shown));
-    SetTimer(window, kPollTimer, kPollMilliseconds, nullptr);
+    SetTimer(window, kPollTimer, static_cast<UINT>(BackgroundSearch::kPollInterval.count()),
+             nullptr);
     shown.poll();
     ShowWindow(window, SW_SHOW);
     runModal(nullptr, window, shown.done);
-    return search.get();
+    return search.result();
 }
 
 }  // namespace gly::win32

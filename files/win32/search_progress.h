@@ -8,14 +8,13 @@
 #include <functional>
 #include <utility>
 
-#include "files/game_search.h"
+#include "files/background_search.h"
 
 namespace gly::win32 {
 
 class Win32SearchRunner : public SearchRunner {
   public:
-    using Search = std::function<std::optional<std::filesystem::path>(
-        const std::filesystem::path& root, const std::string& fileName, SearchProgress* progress)>;
+    using Search = BackgroundSearch::Search;
 
     explicit Win32SearchRunner(Search search = SearchFolder) : search_(std::move(search)) {}
 

@@ -8,11 +8,13 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 
 #include "app/ui/game_name_status.h"
 #include "app/ui/text_edge.h"
 #include "frames/frame_entry.h"
 #include "frames/frame_row.h"
+#include "frames/list_motion.h"
 #include "name/palette.h"
 
 namespace gly {
@@ -21,6 +23,26 @@ namespace {
 constexpr int kRunsRole = Qt::UserRole;  // the coloured runs, as [text, colour] pairs
 const QColor kDarkGround(0x20, 0x20, 0x20);
 const QColor kLightText(0xC8, 0xC8, 0xC8);
+
+// The list key a Qt key is, if any.
+std::optional<ListKey> listKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return ListKey::Up;
+        case Qt::Key_Down:
+            return ListKey::Down;
+        case Qt::Key_PageUp:
+            return ListKey::PageUp;
+        case Qt::Key_PageDown:
+            return ListKey::PageDown;
+        case Qt::Key_Home:
+            return ListKey::Home;
+        case Qt::Key_End:
+            return ListKey::End;
+        default:
+            return std::nullopt;
+    }
+}
 
 int buttonNumber(Qt::MouseButton button) {
     switch (button) {
@@ -199,20 +221,10 @@ void FrameListWidget::showCurrent(int current) {
         scrollTo(index);
 }
 
-int FrameListWidget::rowUnderPointer(const QPoint& position) const {
-    const QModelIndex index = indexAt(position);
-    if (index.isValid())
-        return index.row();
-    // Above or below the visible rows, the row just beyond them, so that a
-    // drag past the edge scrolls on.
+// The rows in view, for the core to find the row a key or a drag goes to.
+ListViewport FrameListWidget::rowsInView() const {
     const QModelIndex top = indexAt(QPoint(0, 0));
-    const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
-    if (position.y() < 0 && top.isValid())
-        return std::max(0, top.row() - 1);
-    if (position.y() >= viewport()->height() && bottom.isValid()) {
-        return std::min(count() - 1, bottom.row() + 1);
-    }
-    return -1;
+    return {count(), top.isValid() ? top.row() : 0, sizeHintForRow(0), viewport()->height()};
 }
 
 void FrameListWidget::mousePressEvent(QMouseEvent* event) {
@@ -232,7 +244,7 @@ void FrameListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void FrameListWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!leftHeld_ || !(event->buttons() & Qt::LeftButton))
         return;
-    const int row = rowUnderPointer(event->position().toPoint());
+    const int row = rowDraggedOver(event->position().toPoint().y(), rowsInView());
     if (row >= 0)
         emit draggedOver(row);
 }
@@ -246,34 +258,13 @@ void FrameListWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit released(button);
 }
 
-int FrameListWidget::rowAfterKey(int key) const {
-    const int last = count() - 1;
-    const int current = currentRow();
-    const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
-    switch (key) {
-        case Qt::Key_Up:
-            return std::max(0, current - 1);
-        case Qt::Key_Down:
-            return std::min(last, current + 1);
-        case Qt::Key_PageUp:
-            return std::max(0, current - page);
-        case Qt::Key_PageDown:
-            return std::min(last, std::max(0, current) + page);
-        case Qt::Key_Home:
-            return 0;
-        case Qt::Key_End:
-            return last;
-        default:
-            return -1;
-    }
-}
-
 void FrameListWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) {
         emit deletePressed();
         return;
     }
-    const int row = count() > 0 ? rowAfterKey(event->key()) : -1;
+    const auto key = listKeyOf(event->key());
+    const int row = key ? rowAfterListKey(*key, currentRow(), rowsInView()) : -1;
     if (row < 0) {
         event->ignore();
         return;

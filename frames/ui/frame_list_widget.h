@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "frames/list_motion.h"
 #include "name/game_name.h"
 
 namespace gly {
@@ -49,8 +50,7 @@ class FrameListWidget : public QListWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    int rowUnderPointer(const QPoint& position) const;
-    int rowAfterKey(int key) const;
+    ListViewport rowsInView() const;
     void showEntries(const std::vector<std::string>& entries);
     void showRowLook(int row);
     void showColourCodes(bool shown);

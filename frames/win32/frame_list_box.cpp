@@ -3,20 +3,38 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "name/palette.h"
 
 namespace gly::win32 {
 namespace {
 
+// The list key a virtual key is, if any.
+std::optional<ListKey> listKeyOf(WPARAM key) {
+    switch (key) {
+        case VK_UP:
+            return ListKey::Up;
+        case VK_DOWN:
+            return ListKey::Down;
+        case VK_PRIOR:
+            return ListKey::PageUp;
+        case VK_NEXT:
+            return ListKey::PageDown;
+        case VK_HOME:
+            return ListKey::Home;
+        case VK_END:
+            return ListKey::End;
+        default:
+            return std::nullopt;
+    }
+}
+
 constexpr UINT_PTR kSubclassId = 0x6C7374;  // "lst"
 // The ground and plain text of the list in game colours.
 constexpr COLORREF kDarkGround = RGB(0x20, 0x20, 0x20);
 constexpr COLORREF kLightText = RGB(0xC8, 0xC8, 0xC8);
 
-short signedLow(LPARAM l) {
-    return static_cast<short>(LOWORD(l));
-}
 short signedHigh(LPARAM l) {
     return static_cast<short>(HIWORD(l));
 }
@@ -175,55 +193,26 @@ void FrameListBox::release(int button) {
     context_.run([this, button] { context_.core.lstframes_MouseUp(button); });
 }
 
-void FrameListBox::dragTo(LPARAM point) {
+// The rows in view, for the core to find the row a key or a drag goes to.
+ListViewport FrameListBox::rowsInView() const {
     RECT client;
     GetClientRect(list_, &client);
-    const int y = signedHigh(point);
-    int row = -1;
-    // Above or below the visible rows, the row just beyond them, so that a
-    // drag past the edge scrolls on.
-    const int top = static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0));
-    const int rowHeight =
-        std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
-    if (y < 0) {
-        row = std::max(0, top - 1);
-    } else if (y >= client.bottom) {
-        row = std::min(rowCount(list_) - 1, top + static_cast<int>(client.bottom) / rowHeight);
-    } else {
-        row = rowAt(MAKELPARAM(std::max<short>(0, signedLow(point)), y));
-    }
-    if (row >= 0 && row < rowCount(list_))
+    return {rowCount(list_), static_cast<int>(SendMessageW(list_, LB_GETTOPINDEX, 0, 0)),
+            static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)),
+            static_cast<int>(client.bottom)};
+}
+
+void FrameListBox::dragTo(LPARAM point) {
+    const int row = rowDraggedOver(signedHigh(point), rowsInView());
+    if (row >= 0)
         context_.run([this, row] { context_.core.userDragsOver(row); });
 }
 
-int FrameListBox::rowAfterKey(WPARAM key) const {
-    const int last = rowCount(list_) - 1;
-    const int current = context_.core.state().frames.current();
-    RECT client;
-    GetClientRect(list_, &client);
-    const int rowHeight =
-        std::max(1, static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0)));
-    const int page = std::max(1, static_cast<int>(client.bottom) / rowHeight - 1);
-    switch (key) {
-        case VK_UP:
-            return std::max(0, current - 1);
-        case VK_DOWN:
-            return std::min(last, current + 1);
-        case VK_PRIOR:
-            return std::max(0, current - page);
-        case VK_NEXT:
-            return std::min(last, std::max(0, current) + page);
-        case VK_HOME:
-            return 0;
-        case VK_END:
-            return last;
-        default:
-            return -1;
-    }
-}
-
 bool FrameListBox::moveByKey(WPARAM key) {
-    const int row = rowCount(list_) > 0 ? rowAfterKey(key) : -1;
+    const auto listKey = listKeyOf(key);
+    const int row =
+        listKey ? rowAfterListKey(*listKey, context_.core.state().frames.current(), rowsInView())
+                : -1;
     if (row < 0)
         return false;
     if (row != context_.core.state().frames.current()) {

@@ -14,6 +14,7 @@
 
 #include "app/win32/view_context.h"
 #include "frames/frame_row.h"
+#include "frames/list_motion.h"
 
 namespace gly::win32 {
 
@@ -39,7 +40,7 @@ class FrameListBox {
     void dragTo(LPARAM point);
     bool moveByKey(WPARAM key);
     int rowAt(LPARAM point) const;
-    int rowAfterKey(WPARAM key) const;
+    ListViewport rowsInView() const;
 
     ViewContext context_;
     HWND list_;

@@ -123,7 +123,7 @@ TEST_F(CellEditor, ATypedCaretBeforeACharacterBecomesAColourCode) {
 
 TEST_F(CellEditor, ControlCharactersAreNotStored) {
     started.type("a");
-    for (int code : {13, 27, 10, 1, 31}) w.Picture1_KeyPress(code);
+    for (int code : {13, 27, 10, 1, 31, 127}) w.Picture1_KeyPress(code);
     EXPECT_EQ(w.state().txtNamestring.get(), "a");
     EXPECT_EQ(w.state().cursorCell, 1);
 }

@@ -186,10 +186,11 @@ TEST_F(ExportOfTimes, ATimeTooLargeForADoubleRefusesTheExport) {
         "Frame 1 holds a time the game cannot wait: below 0, above 2147483647 or not a number. "
         "Nothing was exported.";
     const std::filesystem::path script = scriptPath(window.state().gameDir);
+    // Typed, it never reaches the frame: the time field refuses it.
     window.cmdAddframe_Click();
+    const std::string timeBefore = window.state().txttime.get();
     window.userEditsTime("1e309");
-    window.mnufileexport_Click();
-    EXPECT_EQ(app.dialogs.messages, testing::oneMessage(refusal));
+    EXPECT_EQ(window.state().txttime.get(), timeBefore);
 
     testing::writeBytes(folder() / "huge.gly",
                         "GLY-Frameset file\r\n 1 \r\n 1  :- a\r\n 1e309 \r\n\r\n\r\n");

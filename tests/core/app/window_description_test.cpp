@@ -1,0 +1,82 @@
+// The window's description, which both views draw: each menu's access keys
+// and shortcuts are unique, and every control lies in a parent made before
+// it.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "app/window_description.h"
+
+namespace gly {
+namespace {
+
+// The letter after '&', lower case; none when the caption marks none.
+char accessKeyOf(std::string_view caption) {
+    const size_t mark = caption.find('&');
+    if (mark == std::string_view::npos || mark + 1 == caption.size())
+        return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[mark + 1])));
+}
+
+// An entry whose words come from the core takes their first letter.
+char accessKeyOf(const MenuDescription& line) {
+    return line.words ? static_cast<char>(std::tolower(line.caption.at(1)))
+                      : accessKeyOf(line.caption);
+}
+
+TEST(WindowDescription, EachMenuAndTheMenuBarMarkEveryAccessKeyOnce) {
+    std::map<std::string_view, std::map<char, std::string_view>> keysByMenu;
+    const auto take = [&keysByMenu](std::string_view menu, char key, std::string_view caption) {
+        SCOPED_TRACE(std::string(caption));
+        ASSERT_NE(key, 0) << "no access key";
+        const auto [taken, fresh] = keysByMenu[menu].emplace(key, caption);
+        EXPECT_TRUE(fresh) << "its key is also that of " << taken->second;
+    };
+    for (const MenuTitle& title : menuTitles()) take("", accessKeyOf(title.caption), title.caption);
+    for (const MenuDescription& line : menuLines()) {
+        if (line.line != MenuLine::Separator)
+            take(line.menu, accessKeyOf(line), line.caption);
+    }
+}
+
+TEST(WindowDescription, NoTwoEntriesShareAShortcut) {
+    std::set<std::string> taken;
+    for (const MenuDescription& line : menuLines()) {
+        for (const KeyChord& keys : line.keys) {
+            if (keys) {
+                EXPECT_TRUE(taken.insert(keys.text()).second) << keys.text() << " twice";
+            }
+        }
+    }
+    EXPECT_TRUE(taken.contains("Ctrl+Shift+S"));
+    EXPECT_TRUE(taken.contains("F1"));
+}
+
+TEST(WindowDescription, MenuLinesLieInTheMenusOfTheMenuBarInTheirOrder) {
+    size_t title = 0;
+    for (const MenuDescription& line : menuLines()) {
+        while (title < menuTitles().size() && menuTitles()[title].name != line.menu) ++title;
+        ASSERT_LT(title, menuTitles().size()) << line.name << " lies in no menu, or out of order";
+        if (line.line == MenuLine::Entry) {
+            EXPECT_NE(line.handler, nullptr) << line.name;
+        }
+    }
+}
+
+TEST(WindowDescription, EveryControlHasAUniqueNameAndAParentMadeBeforeIt) {
+    std::set<std::string_view> made;
+    for (const ControlDescription& control : windowControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_TRUE(control.parent.empty() || made.contains(control.parent));
+        EXPECT_TRUE(made.insert(control.name).second) << "named twice";
+        if (control.kind == ControlKind::Line) {
+            EXPECT_TRUE(control.box.width == 0 || control.box.height == 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gly
