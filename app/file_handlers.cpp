@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/help_texts.h"
 #include "app/main_window.h"
 #include "app/user_action.h"
 #include "files/export_check.h"
@@ -103,25 +102,6 @@ void MainWindow::openFilePanel(const std::string& mode) {
     filePanel.txtfilename.clear();
     filePanel.txtpath.clear();
     refreshFilePanel();
-}
-
-void MainWindow::userPressesEscape() {
-    if (windowWidth == kWideWidth)
-        cmdcancel_Click();
-    else if (loopPlaying())
-        stopPlayback();
-}
-
-void MainWindow::mnuguide_Click() {
-    dialogs().message(kQuickGuide, kQuickGuideTitle);
-}
-
-void MainWindow::mnuabout_Click() {
-    dialogs().message(kAbout, kAboutTitle);
-}
-
-void MainWindow::mnushowcodes_Click() {
-    showColourCodes = !showColourCodes;
 }
 
 void MainWindow::saveFrameset() {

@@ -266,9 +266,4 @@ bool MainWindow::loopPlaying() const {
     return loopPreview && playIndex != -1;
 }
 
-void MainWindow::mnuloop_Click() {
-    loopPreview = !loopPreview;
-    leaveGreyedControl();
-}
-
 }  // namespace gly

@@ -96,14 +96,14 @@ class MainWindow : private MainWindowState {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // ---- Start-up --------------------------------------------------------
+    // ---- Start-up (main_window.cpp, settings_handlers.cpp) --------------------------------------
     // Runs LoadSettings, then prepares every control. Returns false when the
     // program ends because the game was not found (the window is never shown).
     bool Form_Load();
     void Combo1_Change();
     void LoadSettings();
 
-    // ---- Cell editor -------------------------------------------------------
+    // ---- Cell editor (editor_handlers.cpp) ------------------------------------------------------
     void Picture1_GotFocus();
     void Picture1_LostFocus();
     // A typed character code 1 to 255; 8 is backspace.
@@ -118,11 +118,11 @@ class MainWindow : private MainWindowState {
     void txtNamestring_Change();
     void tmrbox_Timer();
 
-    // ---- Palette and the PREVIEW pulse --------------------------------------
+    // ---- Palette and the PREVIEW pulse (editor_handlers.cpp) ------------------------------------
     void picolor_Click(int box);
     void tmrFlash_Timer();
 
-    // ---- Frame list --------------------------------------------------------
+    // ---- Frame list (frame_handlers.cpp) --------------------------------------------------------
     void lstframes_Click();  // select
     void cmdAddframe_Click();
     void cmdcopy_Click();
@@ -130,6 +130,8 @@ class MainWindow : private MainWindowState {
     // Clear List: after "Save changes?", the list becomes a new, untitled
     // frameset with nothing in the editor, the name and the time field.
     void mnuclearlist_Click();
+    // File > New: as Clear List.
+    void mnufilenew_Click();
     void txttime_Change();  // store time
     void txttime_LostFocus();
     void RenumberFrames();
@@ -137,16 +139,16 @@ class MainWindow : private MainWindowState {
     void lstframes_MouseUp(int button);
     void cmdplay_Click();
     void tmrplay_Timer();
+    // Whether the preview plays on with Loop Preview on.
+    bool loopPlaying() const;
 
-    // ---- Effects -----------------------------------------------------------
+    // ---- Effects (effect_handlers.cpp) ----------------------------------------------------------
     void fxvalue_LostFocus();
     // Runs the chosen effect's generator (effects/effect_table.h) from the
     // current frame, after its checks; the whole effect is one undo step.
     void fxapply_Click();
 
-    // ---- Files -------------------------------------------------------------
-    // File > New: as Clear List.
-    void mnufilenew_Click();
+    // ---- Files (file_handlers.cpp) --------------------------------------------------------------
     void mnufileload_Click();
     void mnufilesave_Click();
     // Writes the script; an empty list is refused and the old script stays.
@@ -167,11 +169,8 @@ class MainWindow : private MainWindowState {
     void userSelectsFile(int index);                  // then File1_Click
     void userEditsPath(const std::string& text) { filePanel.txtpath = text; }
     void userEditsFileName(const std::string& text) { filePanel.txtfilename = text; }
-    // Escape anywhere in the window: closes the file panel, else stops a
-    // looping preview.
-    void userPressesEscape();
 
-    // ---- Edit menu: undo, redo, delete selected ------------------------------
+    // ---- Edit menu: undo, redo, delete selected (edit_handlers.cpp) -----------------------------
     // Each user action above that changes what the user edits is one undo
     // step, recorded when the outermost handler returns; typing into one
     // field until it loses the focus is one step, and a drag is one step from
@@ -188,7 +187,7 @@ class MainWindow : private MainWindowState {
     // What an undo step restores, as it is now.
     EditorSnapshot snapshot() const;
 
-    // ---- Unsaved work ------------------------------------------------------
+    // ---- Unsaved work (unsaved_work.cpp) --------------------------------------------------------
     // Whether the frames differ from what was last saved or loaded (from
     // nothing, before the first save or load).
     bool hasUnsavedChanges() const;
@@ -203,16 +202,7 @@ class MainWindow : private MainWindowState {
     // or the frameset is being saved through the file panel first.
     void mnuexit_Click();
 
-    // ---- Options ---------------------------------------------------------------
-    // Switches the list between game colours and the raw entry texts.
-    void mnushowcodes_Click();
-    // Switches the looping preview: playback starts again after the last
-    // frame until Play is pressed again or Escape. While it loops, nothing
-    // changes the frame list (see enabled()).
-    void mnuloop_Click();
-    bool loopPlaying() const;
-
-    // ---- Greyed controls -------------------------------------------------------
+    // ---- Greyed controls (greyed_controls.cpp) --------------------------------------------------
     // Whether the control or menu entry of this name (as the views name them,
     // "cmdAddframe", "mnuundo", an array's "picolor") takes the user's input.
     // While the preview loops, every one that would change the frame list is
@@ -223,7 +213,7 @@ class MainWindow : private MainWindowState {
     // enabled() says.
     static std::vector<std::string_view> greyableControls();
 
-    // ---- Import of a name script ---------------------------------------------
+    // ---- Import of a name script (import_handlers.cpp) ------------------------------------------
     // "Import Script...": asks to save unsaved changes, as Load Frameset
     // does, then for a script file in the game folder, and imports it.
     void mnuimportscript_Click();
@@ -234,7 +224,7 @@ class MainWindow : private MainWindowState {
     // sets no name or more names than the list holds changes nothing.
     void importScript(const std::filesystem::path& file);
 
-    // ---- Animated picture ------------------------------------------------------
+    // ---- Animated picture (animation_handlers.cpp) ----------------------------------------------
     // "Export Animation...": asks for the file and its format among those the
     // encoder writes, then exports.
     void mnuexportanimation_Click();
@@ -245,7 +235,7 @@ class MainWindow : private MainWindowState {
     // Whether this build can write animated pictures.
     bool offersAnimation() const { return ports_.painter && ports_.encoder; }
 
-    // ---- Game profile ----------------------------------------------------------
+    // ---- Game profile (game_handlers.cpp) -------------------------------------------------------
     // Options > Game: the game whose rules the name check, the list marks,
     // the export's checks and the import follow from now on. The choice is
     // kept in its own settings file; a choice that cannot be kept is told
@@ -254,7 +244,7 @@ class MainWindow : private MainWindowState {
     // Start-up takes the game chosen last; none kept means RTCW 1.4.
     void LoadGameChoice();
 
-    // ---- Recent framesets --------------------------------------------------------
+    // ---- Recent framesets (recent_handlers.cpp) -------------------------------------------------
     // File > Recent Framesets: the last framesets saved or loaded, newest
     // first, kept in the user's settings folder. Opening one asks to save
     // unsaved changes first, as Load Frameset does, and is one undo step.
@@ -264,23 +254,34 @@ class MainWindow : private MainWindowState {
     // A file that is no longer there is offered greyed.
     bool recentFramesetExists(int index) const;
 
-    // ---- Game folder -----------------------------------------------------------
+    // ---- Game folder (settings_handlers.cpp) ----------------------------------------------------
     // Options > Game Folder...: the user picks the folder scripts are exported
     // to, starting at the one in use. A folder that holds the game file, or
     // whose "main" folder does, becomes the game folder and is kept in the
     // settings file; any other is refused and the folder stays.
     void mnugamefolder_Click();
 
-    // ---- Start-up with a frameset ---------------------------------------------
+    // ---- Start-up with a frameset (file_handlers.cpp) -------------------------------------------
     // A frameset given when the program starts (on its command line, as
     // the system's "Open with" does): loaded as Load Frameset loads one.
     void openGivenFrameset(const std::string& file);
 
-    // ---- Help ------------------------------------------------------------------
+    // ---- Help, view options and Escape (window_handlers.cpp) ------------------------------------
     void mnuguide_Click();
     void mnuabout_Click();
+    // Switches the list between game colours and the raw entry texts.
+    void mnushowcodes_Click();
+    // Switches the looping preview: playback starts again after the last
+    // frame until Play is pressed again or Escape. While it loops, nothing
+    // changes the frame list (see enabled()).
+    void mnuloop_Click();
+    // Escape anywhere in the window: closes the file panel, else stops a
+    // looping preview.
+    void userPressesEscape();
+    // Whether the file panel is open (the window is wide).
+    bool filePanelOpen() const;
 
-    // ---- What the view forwards ---------------------------------------------
+    // ---- What the view forwards (main_window.cpp, editor_handlers.cpp, frame_handlers.cpp) ------
     // The keyboard focus moved to `control` (ignored when it already has it,
     // or when the control is greyed: the view puts the focus back). Runs the lost-focus handler of
     // the control that had it, then the got-focus handler of the new one.
@@ -301,7 +302,7 @@ class MainWindow : private MainWindowState {
     // is over frame `index`: the current frame and the selection follow it.
     void userDragsOver(int index);
 
-    // ---- Reading -------------------------------------------------------------
+    // ---- Reading (main_window.cpp) --------------------------------------------------------------
     const MainWindowState& state() const { return *this; }
     // The name the in-game check is shown for: the name field's text while
     // a frame is current, else nothing.
@@ -312,7 +313,7 @@ class MainWindow : private MainWindowState {
     using MainWindowState::cells;
     using MainWindowState::frameCount;
 
-    // ---- Operations the subsystems share ---------------------------------------
+    // ---- Operations the subsystems share (beside the handlers that use them most) ---------------
     // The program makes frame `index` current: it becomes the only selected
     // frame and select runs, even when it already was current.
     void makeFrameCurrent(int index);

@@ -139,7 +139,7 @@ void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
 
 // A closed panel is not kept up to date; it is filled as it opens.
 void FilePanelView::refresh() {
-    const bool open = context_.core.state().windowWidth == kWideWidth;
+    const bool open = context_.core.filePanelOpen();
     if (open && !controlsMade_)
         buildControls();
     if (open) {

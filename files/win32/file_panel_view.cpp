@@ -147,7 +147,7 @@ void FilePanelView::openSelectedFolder() {
 // The panel shows only while the window is wide: a window made wider by the
 // user must not show it closed.
 void FilePanelView::refresh() {
-    const bool open = context_.core.state().windowWidth == kWideWidth;
+    const bool open = context_.core.filePanelOpen();
     if (open != shownOpen_) {
         context_.layout.show(firstPlaced_, endPlaced_, open);
         shownOpen_ = open;

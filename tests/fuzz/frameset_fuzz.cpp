@@ -97,7 +97,7 @@ void checkLoadedIntoWindow(const LoadingWindow& w, const Frameset& frames,
     }
     require(window.state().caption == window.state().titlePrefix + "in.gly",
             "the caption names the file");
-    require(window.state().windowWidth == kNarrowWidth, "the panel closes");
+    require(!window.filePanelOpen(), "the panel closes");
 }
 
 }  // namespace
