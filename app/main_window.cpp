@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/effect_table.h"
+#include "effects/effect_table.h"
 #include "app/user_action.h"
 #include "name/game_name.h"
 

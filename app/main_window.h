@@ -149,15 +149,9 @@ class MainWindow : private MainWindowState {
 
     // ---- Effects (effect_handlers.cpp) ----------------------------------------------------------
     void fxvalue_LostFocus();
+    // Runs the chosen effect's generator (effects/effect_table.h) from the
+    // current frame, after its checks; the whole effect is one undo step.
     void fxapply_Click();
-    void RightScrollOn();
-    void RightScrollOff();
-    void LeftScrollOn();
-    void LeftScrollOff();
-    void LeftColourLoop();
-    void RightColourLoop();
-    void Reintegrate();
-    void Disintegrate();
 
     // ---- Files (file_handlers.cpp) --------------------------------------------------------------
     void mnufileload_Click();
@@ -353,6 +347,7 @@ class MainWindow : private MainWindowState {
   private:
     friend struct testing::WindowArrangement;
     class UserAction;
+    class WindowForEffects;
     enum class StepKind { Edit, Select };
     enum class AfterSave { Nothing, Load, OpenRecent, Clear, New, Import, Quit };
 
@@ -380,7 +375,6 @@ class MainWindow : private MainWindowState {
     void chooseScriptToImport();
     static std::string stepName(const std::string& action, int frame);
 
-    void frameStep();
     void stopPlayback();
     bool takesFocus(Control control) const;
     // The keyboard focus leaves a control that is greyed for Play, which

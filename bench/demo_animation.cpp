@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/effect_table.h"
+#include "effects/effect_table.h"
 #include "app/main_window.h"
 #include "effects/random_source.h"
 #include "files/gif_writer.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/effect_table.h"
+#include "effects/effect_table.h"
 #include "bench_view.h"
 #include "bench_window.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// What Apply and the generators share about the frames an effect makes.
+// What the effect table and the generators share about the frames an
+// effect makes.
 
 #include <string>
 
