@@ -19,6 +19,14 @@ class RecentFramesetsMenu : public FilesTest {
     RecentFramesetsMenu() { app.makeFrames({"a", "b"}, {10, 20}); }
     fs::path file(const std::string& name) const { return folder() / name; }
     const RecentFramesets& recent() const { return window.state().recentFramesets; }
+    // The ports of the program's next run: the same folders and fakes.
+    Ports nextRunPorts() {
+        return Ports{.dialogs = app.dialogs,
+                     .random = app.random,
+                     .process = app.process,
+                     .workingFolder = folder(),
+                     .settingsFolder = app.settingsFolder.path()};
+    }
 };
 
 TEST_F(RecentFramesetsMenu, SavesAndLoadsPutTheirFileFirstAndKeepTheList) {
@@ -49,11 +57,7 @@ TEST_F(RecentFramesetsMenu, OpeningOneAsksAboutUnsavedWorkAndIsOneUndoStep) {
 
 TEST_F(RecentFramesetsMenu, TheNextRunOffersTheListAndSavesUntitledWorkFirst) {
     saveAs("one");
-    MainWindow next(Ports{.dialogs = app.dialogs,
-                          .random = app.random,
-                          .process = app.process,
-                          .workingFolder = folder(),
-                          .settingsFolder = app.settingsFolder.path()});
+    MainWindow next(nextRunPorts());
     next.Form_Load();
     EXPECT_EQ(next.state().recentFramesets, RecentFramesets{file("one.gly")});
     next.cmdAddframe_Click();
@@ -101,11 +105,7 @@ TEST_F(RecentFramesetsMenu, AListFileThatCannotBeReadIsToldOnceAndLeftAsItIs) {
         c.make();
         const std::string before = fs::is_regular_file(list) ? fileBytes(list) : "";
         app.dialogs.messages.clear();
-        MainWindow next(Ports{.dialogs = app.dialogs,
-                              .random = app.random,
-                              .process = app.process,
-                              .workingFolder = folder(),
-                              .settingsFolder = app.settingsFolder.path()});
+        MainWindow next(nextRunPorts());
         next.Form_Load();
         EXPECT_TRUE(next.state().recentFramesets.empty());
         EXPECT_TRUE(app.dialogs.messages.empty()) << "nothing is said at start-up";
@@ -124,11 +124,7 @@ TEST_F(RecentFramesetsMenu, AListFileThatCannotBeReadIsToldOnceAndLeftAsItIs) {
 TEST_F(RecentFramesetsMenu, TheFirstEntriesOfAnOversizedListAreKept) {
     const fs::path list = app.settingsFolder.path() / kRecentFileName;
     writeBytes(list, "/old/one.gly\r\n/old/two.gly\r\n" + std::string(9'000'000, 'x'));
-    MainWindow next(Ports{.dialogs = app.dialogs,
-                          .random = app.random,
-                          .process = app.process,
-                          .workingFolder = folder(),
-                          .settingsFolder = app.settingsFolder.path()});
+    MainWindow next(nextRunPorts());
     next.Form_Load();
     next.mnufilesave_Click();
     next.userEditsFileName("new");
