@@ -1,6 +1,7 @@
 #include "app/window_description.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/main_window.h"
 
@@ -164,6 +165,30 @@ constexpr ControlDescription kControls[] = {
     {"cmdopen", Button, "Open", {3990, 4320, 1095, 375}, kArial, kStays, "filePanel"},
 };
 
+// The controls that take the keyboard focus; the palette's boxes are the
+// elements of one control array.
+constexpr std::pair<std::string_view, Control> kFocusControls[] = {
+    {"Picture1", Control::Picture1},
+    {"txtNamestring", Control::txtNamestring},
+    {"txttime", Control::txttime},
+    {"lstframes", Control::lstframes},
+    {"cmdAddframe", Control::cmdAddframe},
+    {"cmdcopy", Control::cmdcopy},
+    {"Command1", Control::Command1},
+    {"Combo1", Control::Combo1},
+    {"fxvalue", Control::fxvalue},
+    {"fxapply", Control::fxapply},
+    {"picolor", Control::picolor},
+    {"cmdplay", Control::cmdplay},
+    {"txtpath", Control::txtpath},
+    {"txtfilename", Control::txtfilename},
+    {"File1", Control::File1},
+    {"Dir1", Control::Dir1},
+    {"Drive1", Control::Drive1},
+    {"cmdopen", Control::cmdopen},
+    {"cmdcancel", Control::cmdcancel},
+};
+
 constexpr MenuTitle kMenuTitles[] = {
     {"mnufile", "&File"},
     {"mnuedit", "&Edit"},
@@ -319,6 +344,16 @@ std::vector<const ControlDescription*> childrenOf(std::string_view parent) {
             children.push_back(&control);
     }
     return children;
+}
+
+Control focusControlOf(std::string_view name) {
+    // An element of a control array ("picolor_3") is named by the array.
+    const std::string_view control = name.substr(0, name.find('_'));
+    for (const auto& [focusName, focus] : kFocusControls) {
+        if (focusName == control)
+            return focus;
+    }
+    return Control::None;
 }
 
 std::string KeyChord::text() const {

@@ -16,6 +16,7 @@ namespace gly {
 
 class MainWindow;
 struct MainWindowState;
+enum class Control;  // the controls that can hold the keyboard focus (window_state.h)
 
 // What a control is; each view makes its own kind of widget for each.
 enum class ControlKind {
@@ -73,6 +74,11 @@ const ControlDescription& controlDescription(std::string_view name);
 
 // The controls `parent` holds directly, in table order.
 std::vector<const ControlDescription*> childrenOf(std::string_view parent);
+
+// The focus's name for the control the core calls `name`: each palette box
+// ("picolor_3") stands for the palette; Control::None for a control that
+// never takes the keyboard focus.
+Control focusControlOf(std::string_view name);
 
 // A key with the keys held with it, as a menu entry's shortcut.
 struct KeyChord {

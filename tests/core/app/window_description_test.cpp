@@ -1,6 +1,7 @@
 // The window's description, which both views draw: each menu's access keys
 // and shortcuts are unique, so are the buttons' and the "Save changes?"
-// box's, and every control lies in a parent made before it.
+// box's, every control lies in a parent made before it, and the focus names
+// each control that takes it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "app/access_keys.h"
 #include "app/window_description.h"
+#include "app/window_state.h"
+#include "name/palette.h"
 
 namespace gly {
 namespace {
@@ -113,6 +116,29 @@ TEST(WindowDescription, EveryControlHasAUniqueNameAndAParentMadeBeforeIt) {
             EXPECT_TRUE(control.box.width == 0 || control.box.height == 0);
         }
     }
+}
+
+// The views track the keyboard focus by these names: every control that
+// can take it has one, all eight palette boxes share the palette's, and no
+// other control has one.
+TEST(WindowDescription, TheFocusNamesEachControlThatTakesIt) {
+    using enum ControlKind;
+    std::map<Control, int> named;
+    for (const ControlDescription& control : windowControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        const bool takesFocus = control.kind == TextBox || control.kind == Button ||
+                                control.kind == DropDownList || control.kind == FrameList ||
+                                control.kind == ListBox || control.kind == Picture ||
+                                (control.kind == ColourBox && control.name != "colpreview");
+        const Control focus = focusControlOf(control.name);
+        EXPECT_EQ(focus != Control::None, takesFocus);
+        if (focus != Control::None)
+            ++named[focus];
+    }
+    // Every control the focus can name, cmdcancel the last of them.
+    EXPECT_EQ(named.size(), static_cast<size_t>(Control::cmdcancel));
+    for (const auto& [focus, controls] : named)
+        EXPECT_EQ(controls, focus == Control::picolor ? kPaletteSize : 1);
 }
 
 }  // namespace
