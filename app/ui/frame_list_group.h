@@ -1,18 +1,15 @@
 #pragma once
-// The group "Frame List" (frmframes): the frame list, the name field, the
-// time field, the buttons Add, Copy and Del, and the effect controls under
-// "Generate Effects". User edits and clicks go to the core; the refresh shows
-// the core's texts, entries and selection.
+// The frame list's group (frmframes): the frame list, the name field, the
+// time field, the buttons that add, copy and delete a frame, and the effect
+// controls below Line6. User edits and clicks go to the core; the refresh
+// shows the core's texts, entries and selection.
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
-#include <QPushButton>
-#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/ui/view_context.h"
 #include "frames/ui/frame_list_widget.h"
@@ -26,19 +23,14 @@ class FrameListGroup : public QObject {
     void refresh();
 
   private:
-    void buildFrameControls();
-    void buildEffectControls();
     void connectList();
-    QPushButton* addButton(const char* name, const char* caption, int left, int top,
-                           Control control, HandlerRunner::Action handler);
-    QLabel* addLabel(const char* name, const char* caption, int left, int top);
-    QLineEdit* addTextBox(const char* name, const QFont& font, int left, int top, int width,
-                          int height, Control control,
-                          std::function<void(const std::string&)> userEdits);
+    void connectButton(std::string_view name, void (MainWindow::*handler)());
+    QLineEdit* connectTextBox(std::string_view name,
+                              void (MainWindow::*userEdits)(const std::string&));
     void run(const HandlerRunner::Action& handler) { context_.runner.run(handler); }
 
     ViewContext context_;
-    QGroupBox* group_;
+    QWidget* group_;
     FrameListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* time_ = nullptr;

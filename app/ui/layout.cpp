@@ -1,6 +1,5 @@
 #include "app/ui/layout.h"
 
-#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -23,19 +22,23 @@ int pixelsOfTwips(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-void placeAt(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(pixelsOfTwips(left), pixelsOfTwips(top), pixelsOfTwips(width),
-                        pixelsOfTwips(height));
-}
-
-void placeAtNaturalSize(QWidget* widget, int left, int top) {
-    widget->move(pixelsOfTwips(left), pixelsOfTwips(top));
-    widget->resize(widget->sizeHint());
-}
-
-void placeAtNaturalHeight(QWidget* widget, int left, int top, int width) {
-    widget->setGeometry(pixelsOfTwips(left), pixelsOfTwips(top), pixelsOfTwips(width),
-                        widget->sizeHint().height());
+void placeAt(QWidget* widget, const TwipsBox& box, Sizing sizing) {
+    const QPoint topLeft(pixelsOfTwips(box.left), pixelsOfTwips(box.top));
+    switch (sizing) {
+        case Sizing::Box:
+            // A line's box has no width or no height; it shows a pixel wide.
+            widget->setGeometry(QRect(topLeft, QSize(std::max(1, pixelsOfTwips(box.width)),
+                                                     std::max(1, pixelsOfTwips(box.height)))));
+            break;
+        case Sizing::NaturalSize:
+            widget->move(topLeft);
+            widget->resize(widget->sizeHint());
+            break;
+        case Sizing::NaturalHeight:
+            widget->setGeometry(
+                QRect(topLeft, QSize(pixelsOfTwips(box.width), widget->sizeHint().height())));
+            break;
+    }
 }
 
 QFont arialFont(double points) {
@@ -50,19 +53,18 @@ QFont plainFont() {
     return makeFont("Liberation Sans", 8.25, false);
 }
 
-QWidget* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
-    auto* line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-    const int left = pixelsOfTwips(std::min(x1, x2));
-    const int top = pixelsOfTwips(std::min(y1, y2));
-    const int width = std::max(1, pixelsOfTwips(std::abs(x2 - x1)));
-    const int height = std::max(1, pixelsOfTwips(std::abs(y2 - y1)));
-    line->setGeometry(left, top, width, height);
-    return line;
+QFont fontOf(FontRole role) {
+    switch (role) {
+        case FontRole::Plain:
+            return plainFont();
+        case FontRole::Arial:
+            return arialFont();
+        case FontRole::Heading:
+            return arialFont(12);
+        case FontRole::NameField:
+            return nameFont(9.75);
+    }
+    return plainFont();
 }
 
 void GrowingLayout::add(QWidget* widget, unsigned follow) {

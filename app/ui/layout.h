@@ -1,6 +1,7 @@
 #pragma once
-// Placing controls at their positions in twips (15 twips are one logical
-// pixel), the window's fonts, and the thin lines drawn on the window.
+// Placing controls at their boxes in twips (15 twips are one logical
+// pixel), the window's fonts, and following a window larger or smaller than
+// its own size.
 
 #include <QFont>
 #include <QPointer>
@@ -8,20 +9,17 @@
 #include <vector>
 
 #include "app/follow.h"
+#include "app/window_description.h"
 
 namespace gly {
 
 int pixelsOfTwips(int twips);
 
-// Sets the widget's geometry inside its parent, all four values in twips.
-void placeAt(QWidget* widget, int left, int top, int width, int height);
-
-// Moves the widget to a position in twips and gives it its own size hint.
-void placeAtNaturalSize(QWidget* widget, int left, int top);
-
-// A position and width in twips, with the height the widget asks for (a
-// drop-down list's height follows its font).
-void placeAtNaturalHeight(QWidget* widget, int left, int top, int width);
+// Sets the widget's geometry inside its parent from a box in twips: the
+// whole box (at least a pixel each way, as a line's), its top left with
+// the widget's own size hint (a label's text), or its width with the
+// height the widget asks for (a drop-down list's height follows its font).
+void placeAt(QWidget* widget, const TwipsBox& box, Sizing sizing = Sizing::Box);
 
 // Arial 8.25 point bold, drawn with its metric twin Liberation Sans.
 QFont arialFont(double points = 8.25);
@@ -29,10 +27,8 @@ QFont arialFont(double points = 8.25);
 QFont nameFont(double points);
 // Controls that name no font: a plain 8.25 point sans serif.
 QFont plainFont();
-
-// A black line one pixel wide from (x1, y1) to (x2, y2), in twips; the line
-// is horizontal or vertical.
-QWidget* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+// The font of a control's role.
+QFont fontOf(FontRole role);
 
 // Moves and stretches controls by the room the window has beyond its own
 // size, from the places they were given.

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include "app/ui/control_factory.h"
 #include "app/ui/frame_list_group.h"
 #include "app/ui/game_name_status.h"
 #include "app/ui/layout.h"
@@ -69,34 +70,17 @@ MainWindowView::~MainWindowView() {
 // With more room, the frame list and its name field take it; the controls
 // right of the list, the file panel, the palette and the preview keep their
 // size and move along, so the scoreboard is never cut. With less, the list
-// gives it the same way.
+// gives it the same way. Here the file panel is one area holding its
+// controls, and it and its line reach down to the window's bottom, which
+// the description does not ask.
 void MainWindowView::followWindowSize() {
-    const std::pair<const char*, unsigned> follows[] = {
-        {"frmframes", kWidens | kGrowsTaller},
-        {"lstframes", kWidens | kGrowsTaller},
-        {"txtNamestring", kMovesDown | kWidens},
-        {"Label4", kMovesRight},
-        {"txttime", kMovesRight},
-        {"cmdAddframe", kMovesRight},
-        {"cmdcopy", kMovesRight},
-        {"Command1", kMovesRight},
-        {"Line6", kMovesRight | kMovesDown},
-        {"Label5", kMovesRight | kMovesDown},
-        {"Combo1", kMovesRight | kMovesDown},
-        {"fxlabel", kMovesRight | kMovesDown},
-        {"fxvalue", kMovesRight | kMovesDown},
-        {"fxapply", kMovesRight | kMovesDown},
-        {"Frame4", kMovesDown},
-        {"Frame1", kMovesDown},
-        {"filePanel", kMovesRight | kGrowsTaller},
-        {"Line1", kGrowsTaller},
-    };
-    for (const auto& [name, follow] : follows) {
-        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
-            growing_.add(widget, follow);
+    for (const ControlDescription& control : windowControls()) {
+        unsigned follow = control.follow;
+        if (control.name == "filePanel" || control.name == "Line1")
+            follow |= kGrowsTaller;
+        if (follow != kStays)
+            growing_.add(findChild<QWidget*>(nameOf(control.name)), follow);
     }
-    for (int box = 0; box < kPaletteSize; ++box)
-        growing_.add(findChild<QWidget*>(QStringLiteral("picolor_%1").arg(box)), kMovesDown);
 }
 
 // The client area's size beyond its own (less where the screen is short)

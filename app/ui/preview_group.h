@@ -1,10 +1,9 @@
 #pragma once
 // The preview area (Frame1): a rectangle of four lines around the frame
 // Frame2, which clips the scoreboard picture with the name editor's cells,
-// the "PREVIEW" label and the button "Play" ("Stop" while the looping
-// preview plays).
+// the label lblPreview and the button cmdplay (whose caption the core
+// changes while the looping preview plays).
 
-#include <QFrame>
 #include <QObject>
 #include <QPushButton>
 
@@ -21,7 +20,6 @@ class PreviewGroup : public QObject {
 
   private:
     ViewContext context_;
-    QFrame* frame_;
     NameEditorView* editor_ = nullptr;
     QPushButton* play_ = nullptr;
 };

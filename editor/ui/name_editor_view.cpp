@@ -1,20 +1,16 @@
 #include "editor/ui/name_editor_view.h"
 
+#include "app/ui/control_factory.h"
 #include "app/ui/layout.h"
 #include "app/ui/widget_sync.h"
 #include "name/cell_layout.h"
 
 namespace gly {
-namespace {
-
-constexpr int kPictureLeft = -90;  // twips: the picture box's left edge
-
-}  // namespace
 
 NameEditorView::NameEditorView(ViewContext context, QWidget* container)
-    : QObject(container), context_(context), picture_(new ScoreboardPicture(container)) {
-    placeAt(picture_, kPictureLeft, -45, 5145, 1770);
-    context_.focus.track(picture_, Control::Picture1);
+    : QObject(container),
+      context_(context),
+      picture_(makeControl<ScoreboardPicture>("Picture1", container, context.focus)) {
     connect(picture_, &ScoreboardPicture::movedCursor, this, [this](EditorKey key) {
         context_.runner.run([this, key] { context_.core.Picture1_KeyDown(key); });
     });
@@ -29,8 +25,7 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
 
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new CellLabel(i, picture_);
-        const TwipsBox place = cellPlace(i);
-        placeAt(cell, place.left, place.top, place.width, place.height);
+        placeAt(cell, cellPlace(i));
         context_.focus.trackPart(cell, Control::Picture1);
         connect(cell, &CellLabel::clicked, this, [this](int index) {
             context_.runner.run([this, index] { context_.core.Label6_Click(index); });
@@ -38,11 +33,10 @@ NameEditorView::NameEditorView(ViewContext context, QWidget* container)
         cells_[i] = cell;
     }
 
-    preview_ = new QLabel(QStringLiteral("PREVIEW"), picture_);
-    preview_->setObjectName(QStringLiteral("lblPreview"));
-    preview_->setFont(arialFont());
-    preview_->setAlignment(Qt::AlignCenter);
-    placeAt(preview_, 3690, 135, 960, 285);
+    // The controls on the picture, made after the cells so that they lie
+    // above them: lblPreview, and cmdplay, which the preview group connects.
+    makeControlsIn(picture_, context_.focus);
+    preview_ = controlIn<QLabel>(picture_, "lblPreview");
 }
 
 void NameEditorView::refresh() {

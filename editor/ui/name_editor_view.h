@@ -1,6 +1,7 @@
 #pragma once
 // The name editor over the scoreboard: the picture Picture1 (the keyboard
-// target), the sixteen cells of Label6 laid over it, and the "PREVIEW" label.
+// target), the sixteen cells of Label6 laid over it, and the label
+// lblPreview.
 // Typed characters and cell clicks go to the core; the refresh shows the
 // cells' texts, colours and cursor border, and the label's pulse colour.
 

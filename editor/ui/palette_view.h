@@ -1,11 +1,9 @@
 #pragma once
-// The eight palette boxes (picolor) and the group "Colour" with the colour
+// The eight palette boxes (picolor) and the group Frame4 with the colour
 // preview (colpreview). A click on a box goes to the core; the refresh shows
 // the preview's colour.
 
-#include <QGroupBox>
 #include <QObject>
-#include <array>
 
 #include "app/ui/view_context.h"
 #include "editor/ui/colour_box.h"
@@ -20,8 +18,6 @@ class PaletteView : public QObject {
 
   private:
     ViewContext context_;
-    std::array<ColourBox*, kPaletteSize> boxes_{};
-    QGroupBox* group_;
     ColourBox* preview_;
 };
 

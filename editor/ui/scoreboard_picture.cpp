@@ -12,7 +12,6 @@
 namespace gly {
 
 ScoreboardPicture::ScoreboardPicture(QWidget* parent) : QLabel(parent) {
-    setObjectName(QStringLiteral("Picture1"));
     setPixmap(QPixmap::fromImage(resourcePicture(QStringLiteral(":/scoreboard.pixels"))));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::StrongFocus);

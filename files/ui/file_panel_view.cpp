@@ -1,26 +1,14 @@
 #include "files/ui/file_panel_view.h"
 
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <algorithm>
 
-#include "app/ui/layout.h"
+#include "app/ui/control_factory.h"
 #include "app/ui/text_edge.h"
 #include "app/ui/widget_sync.h"
 
 namespace gly {
 namespace {
-
-QLabel* addLabel(QWidget* window, const char* name, const char* caption, Qt::Alignment alignment,
-                 const QFont& font, int left, int top, int width, int height) {
-    auto* label = new QLabel(QString::fromLatin1(caption), window);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(font);
-    placeAt(label, left, top, width, height);
-    return label;
-}
 
 // The current row without touching the selection the user sees.
 void showCurrentRow(QListWidget* list, int row) {
@@ -37,34 +25,27 @@ void showCurrentRow(QListWidget* list, int row) {
 }  // namespace
 
 // The panel's controls sit on one area right of the frame list's column,
-// shown only while the window is wide; places below are inside it. They are
-// made when the panel first opens, which spares start-up their cost.
+// shown only while the window is wide. They are made when the panel first
+// opens, which spares start-up their cost; its line is there from the
+// start, as the window's layout follows it.
 FilePanelView::FilePanelView(ViewContext context, QWidget* window)
-    : QObject(window), context_(context), panel_(new QWidget(window)) {
-    constexpr int kPanelLeft = 5130;
-    constexpr int kPanelHeight = 5985;
-    panel_->setObjectName(QStringLiteral("filePanel"));
-    placeAt(panel_, kPanelLeft, 0, kWideWidth - kPanelLeft, kPanelHeight);
+    : QObject(window), context_(context), panel_(makeControl("filePanel", window, context.focus)) {
     panel_->hide();
-    addLine(panel_, "Line1", 0, 45, 0, 5940);
+    makeControl("Line1", panel_, context_.focus);
 }
 
 void FilePanelView::buildControls() {
-    addLabel(panel_, "Label3", "File Load and Save", Qt::AlignHCenter, arialFont(12), 180, 135,
-             4920, 285);
-    buildLists(panel_);
-    buildBoxesAndButtons(panel_);
+    makeControlsIn(panel_, context_.focus);
+    connectLists();
+    connectBoxesAndButtons();
     showToolTips(panel_);
     controlsMade_ = true;
 }
 
-void FilePanelView::buildLists(QWidget* panel) {
+void FilePanelView::connectLists() {
     MainWindow& core = context_.core;
 
-    files_ = new QListWidget(panel);
-    files_->setObjectName(QStringLiteral("File1"));
-    placeAt(files_, 180, 495, 2490, 2430);
-    context_.focus.track(files_, Control::File1);
+    files_ = controlIn<QListWidget>(panel_, "File1");
     connect(files_, &QListWidget::currentRowChanged, this,
             [this, &core](int row) { run([&core, row] { core.userSelectsFile(row); }); });
     connect(files_, &QListWidget::itemClicked, this, [this, &core](QListWidgetItem* item) {
@@ -74,44 +55,29 @@ void FilePanelView::buildLists(QWidget* panel) {
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this, &core] { run([&core] { core.File1_DblClick(); }); });
 
-    folders_ = new QListWidget(panel);
-    folders_->setObjectName(QStringLiteral("Dir1"));
-    placeAt(folders_, 2760, 495, 2325, 2790);
-    context_.focus.track(folders_, Control::Dir1);
+    folders_ = controlIn<QListWidget>(panel_, "Dir1");
     // A folder opens on a double click or Enter, as in a folder list.
     connect(folders_, &QListWidget::itemActivated, this, [this, &core](QListWidgetItem* item) {
         const std::string folder = toFileSystemText(item->data(Qt::UserRole).toString());
         run([&core, folder] { core.userOpensFolder(folder); });
     });
 
-    drives_ = new QComboBox(panel);
-    drives_->setObjectName(QStringLiteral("Drive1"));
-    placeAtNaturalHeight(drives_, 180, 3060, 2490);
-    context_.focus.track(drives_, Control::Drive1);
+    drives_ = controlIn<QComboBox>(panel_, "Drive1");
     connect(drives_, &QComboBox::activated, this,
             [this, &core](int index) { run([&core, index] { core.userChoosesDrive(index); }); });
 }
 
-void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
+void FilePanelView::connectBoxesAndButtons() {
     MainWindow& core = context_.core;
-    const Qt::Alignment right = Qt::AlignRight;
-    addLabel(panel, "Label2", "Path to File", right, arialFont(), 135, 3555, 975, 255);
-    addLabel(panel, "Label1", "Filename", right, arialFont(), 150, 3960, 975, 255);
 
-    path_ = new QLineEdit(panel);
-    path_->setObjectName(QStringLiteral("txtpath"));
-    placeAt(path_, 1260, 3510, 3855, 285);
-    context_.focus.track(path_, Control::txtpath);
+    path_ = controlIn<QLineEdit>(panel_, "txtpath");
     connect(path_, &QLineEdit::textEdited, this, [this, &core](const QString& text) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsPath(typed); });
     });
     connect(path_, &QLineEdit::returnPressed, this,
             [this, &core] { run([&core] { core.txtpath_KeyPress(kEnterKey); }); });
 
-    fileName_ = new QLineEdit(panel);
-    fileName_->setObjectName(QStringLiteral("txtfilename"));
-    placeAt(fileName_, 1260, 3915, 3855, 285);
-    context_.focus.track(fileName_, Control::txtfilename);
+    fileName_ = controlIn<QLineEdit>(panel_, "txtfilename");
     connect(fileName_, &QLineEdit::textEdited, this, [this, &core](const QString& text) {
         run([&core, typed = toFileSystemText(text)] { core.userEditsFileName(typed); });
     });
@@ -119,20 +85,9 @@ void FilePanelView::buildBoxesAndButtons(QWidget* panel) {
     connect(fileName_, &QLineEdit::returnPressed, this,
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 
-    auto* cancel = new QPushButton(panel);
-    showCaption(cancel, "Cancel");
-    cancel->setObjectName(QStringLiteral("cmdcancel"));
-    cancel->setFont(arialFont());
-    placeAt(cancel, 2790, 4320, 1095, 375);
-    context_.focus.track(cancel, Control::cmdcancel);
-    connect(cancel, &QPushButton::clicked, this,
+    connect(controlIn<QPushButton>(panel_, "cmdcancel"), &QPushButton::clicked, this,
             [this, &core] { run([&core] { core.cmdcancel_Click(); }); });
-
-    open_ = new QPushButton(panel);
-    open_->setObjectName(QStringLiteral("cmdopen"));
-    open_->setFont(arialFont());
-    placeAt(open_, 3990, 4320, 1095, 375);
-    context_.focus.track(open_, Control::cmdopen);
+    open_ = controlIn<QPushButton>(panel_, "cmdopen");
     connect(open_, &QPushButton::clicked, this,
             [this, &core] { run([&core] { core.cmdopen_Click(); }); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The file panel right of Line1: the file list File1, the folder list Dir1,
 // the drive list Drive1, the path and file name boxes and the buttons
-// "Cancel" and "Open"/"Save". The lists show what the core read from the
-// file system; choosing in them goes to the core, which moves the others.
+// cmdcancel and cmdopen (whose caption says whether it saves or loads).
+// The lists show what the core read from the file system; choosing in them
+// goes to the core, which moves the others.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,8 +25,8 @@ class FilePanelView : public QObject {
 
   private:
     void buildControls();
-    void buildLists(QWidget* panel);
-    void buildBoxesAndButtons(QWidget* panel);
+    void connectLists();
+    void connectBoxesAndButtons();
     void showPanel(bool open);
     void showDrives();
     void showFolders();
