@@ -98,64 +98,51 @@ QSize MainWindowView::ownClientSize() const {
     return {pixelsOfTwips(core_.state().windowWidth), pixelsOfTwips(kClientHeight)};
 }
 
+// The menus as the core describes them, each line in its menu.
 void MainWindowView::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    addMenuEntry(file, "mnufilenew", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)},
-                 [this] { core_.mnufilenew_Click(); });
-    addMenuEntry(file, "mnuclearlist", "&Clear List", {}, [this] { core_.mnuclearlist_Click(); });
-    addMenuEntry(file, "mnufileload", "&Load Frameset", {QKeySequence(Qt::CTRL | Qt::Key_O)},
-                 [this] { core_.mnufileload_Click(); });
-    addMenuEntry(file, "mnufilesave", "&Save Frameset", {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                 [this] { core_.mnufilesavedirect_Click(); });
-    addMenuEntry(file, "mnufilesaveas", "Save Frameset &As\u2026",
-                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                 [this] { core_.mnufilesave_Click(); });
-    addMenuEntry(file, "mnufileexport", "&Export Script", {QKeySequence(Qt::CTRL | Qt::Key_E)},
-                 [this] { core_.mnufileexport_Click(); });
-    addMenuEntry(file, "mnuimportscript", "&Import Script\u2026",
-                 {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { core_.mnuimportscript_Click(); });
-    recent_ = file->addMenu(QStringLiteral("&Recent Framesets"));
-    recent_->setObjectName(QStringLiteral("mnurecent"));
-    // Files that went since the list was kept show greyed.
+    for (const MenuTitle& title : menuTitles()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title.caption));
+        menu->setObjectName(nameOf(title.name));
+        for (const MenuDescription& line : menuLines()) {
+            if (line.menu == title.name)
+                addMenuLine(menu, line);
+        }
+    }
+}
+
+void MainWindowView::addMenuLine(QMenu* menu, const MenuDescription& line) {
+    switch (line.line) {
+        case MenuLine::Entry:
+            if (!line.needsAnimation || core_.offersAnimation())
+                addMenuEntry(menu, line);
+            break;
+        case MenuLine::Separator:
+            menu->addSeparator();
+            break;
+        case MenuLine::Recent:
+            buildRecentMenu(menu, line);
+            break;
+        case MenuLine::Games:
+            buildGameMenu(menu, line);
+            break;
+    }
+}
+
+// Files that went since the list was kept show greyed.
+void MainWindowView::buildRecentMenu(QMenu* menu, const MenuDescription& line) {
+    recent_ = menu->addMenu(QString::fromUtf8(line.caption));
+    recent_->setObjectName(nameOf(line.name));
     connect(recent_, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> entries = recent_->actions();
         for (qsizetype i = 0; i < entries.size(); ++i)
             entries[i]->setEnabled(core_.recentFramesetExists(static_cast<int>(i)));
     });
-    file->addSeparator();
-    if (core_.offersAnimation()) {
-        addMenuEntry(file, "mnuexportanimation", "Export Ani&mation\u2026", {},
-                     [this] { core_.mnuexportanimation_Click(); });
-    }
-    file->addSeparator();
-    addMenuEntry(file, "mnuexit", "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                 [this] { core_.mnuexit_Click(); });
-    buildEditMenu();
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuoptions"));
-    addMenuEntry(options, "mnuchangebind", "Change &Bind", {},
-                 [this] { core_.mnuchangebind_Click(); });
-    addMenuEntry(options, "mnugamefolder", "Game &Folder\u2026", {},
-                 [this] { core_.mnugamefolder_Click(); });
-    showCodes_ = addMenuEntry(options, "mnushowcodes", "Show &Colour Codes", {},
-                              [this] { core_.mnushowcodes_Click(); });
-    loop_ =
-        addMenuEntry(options, "mnuloop", "&Loop Preview", {}, [this] { core_.mnuloop_Click(); });
-    showCodes_->setCheckable(true);
-    loop_->setCheckable(true);
-    buildGameMenu(options);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuhelp"));
-    addMenuEntry(help, "mnuguide", "&Quick Guide", {QKeySequence(Qt::Key_F1)},
-                 [this] { core_.mnuguide_Click(); });
-    addMenuEntry(help, "mnuabout", "&About Glyphane", {}, [this] { core_.mnuabout_Click(); });
 }
 
-// Options > Game: one checked entry per game the core knows.
-void MainWindowView::buildGameMenu(QMenu* options) {
-    QMenu* games = options->addMenu(QStringLiteral("&Game"));
-    games->setObjectName(QStringLiteral("mnugame"));
+// One checked entry per game the core knows.
+void MainWindowView::buildGameMenu(QMenu* menu, const MenuDescription& line) {
+    QMenu* games = menu->addMenu(QString::fromUtf8(line.caption));
+    games->setObjectName(nameOf(line.name));
     auto* group = new QActionGroup(games);
     for (const GameProfile& game : gameProfiles()) {
         QAction* entry = games->addAction(QString::fromStdString(game.title));
@@ -168,31 +155,27 @@ void MainWindowView::buildGameMenu(QMenu* options) {
     }
 }
 
-void MainWindowView::buildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuedit"));
-    undo_ = addMenuEntry(edit, "mnuundo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                         [this] { core_.mnuundo_Click(); });
-    redo_ = addMenuEntry(
-        edit, "mnuredo", "&Redo",
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        [this] { core_.mnuredo_Click(); });
-    edit->addSeparator();
-    // Delete is the list's own key (a text box keeps it), so only shown here.
-    addMenuEntry(edit, "mnudeleteselected", "&Delete Selected Frames\tDel", {},
-                 [this] { core_.mnudeleteselected_Click(); });
-}
-
-QAction* MainWindowView::addMenuEntry(QMenu* menu, const char* name, const char* caption,
-                                      const QList<QKeySequence>& keys,
-                                      HandlerRunner::Action handler) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
+// A key the entry only shows stays with the focused control (Delete is the
+// list's, and a text box keeps it).
+void MainWindowView::addMenuEntry(QMenu* menu, const MenuDescription& entry) {
+    QString caption = QString::fromStdString(menuCaption(entry, core_));
+    if (!entry.shownKey.empty())
+        caption += QLatin1Char('\t') + QString::fromUtf8(entry.shownKey);
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(nameOf(entry.name));
+    QList<QKeySequence> keys;
+    for (const KeyChord& chord : entry.keys) {
+        if (chord)
+            keys << keySequenceOf(chord);
+    }
     action->setShortcuts(keys);
     for (const QKeySequence& sequence : keys) shortcutsFirst_->add(sequence);
-    connect(action, &QAction::triggered, this,
-            [this, handler = std::move(handler)] { runner_.run(handler); });
-    return action;
+    action->setCheckable(entry.checked != nullptr);
+    connect(action, &QAction::triggered, this, [this, handler = entry.handler] {
+        runner_.run([&core = core_, handler] { (core.*handler)(); });
+    });
+    if (entry.checked || entry.words)
+        changingEntries_.emplace_back(action, &entry);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
@@ -253,14 +236,15 @@ void MainWindowView::showStatusNote() {
 }
 
 void MainWindowView::showMenus() {
-    showCodes_->setChecked(core_.state().showColourCodes);
-    loop_->setChecked(core_.state().loopPreview);
-    const QString undo = QLatin1Char('&') + toQString(core_.undoMenuText());
-    const QString redo = QLatin1Char('&') + toQString(core_.redoMenuText());
-    if (undo_->text() != undo)
-        undo_->setText(undo);
-    if (redo_->text() != redo)
-        redo_->setText(redo);
+    for (const auto& [action, entry] : changingEntries_) {
+        if (entry->checked)
+            action->setChecked(core_.state().*entry->checked);
+        if (entry->words) {
+            const QString caption = QString::fromStdString(menuCaption(*entry, core_));
+            if (action->text() != caption)
+                action->setText(caption);
+        }
+    }
     showRecentFramesets();
 }
 

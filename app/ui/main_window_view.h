@@ -14,6 +14,7 @@
 #include "app/handler_runner.h"
 #include "app/ui/menu_shortcuts.h"
 #include "app/ui/timer_driver.h"
+#include "app/window_description.h"
 
 namespace gly {
 
@@ -32,7 +33,7 @@ class MainWindowView : public QMainWindow {
     MainWindowView& operator=(const MainWindowView&) = delete;
 
   protected:
-    // Closing the window (Alt+F4 included) quits as File, Exit does.
+    // Closing the window (Alt+F4 included) quits as the menu's mnuexit does.
     void closeEvent(QCloseEvent* event) override;
     // Room beyond the window's own size goes to the frame list.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,10 +41,10 @@ class MainWindowView : public QMainWindow {
   private:
     void followWindowSize();
     void buildMenus();
-    QAction* addMenuEntry(QMenu* menu, const char* name, const char* caption,
-                          const QList<QKeySequence>& keys, HandlerRunner::Action handler);
-    void buildEditMenu();
-    void buildGameMenu(QMenu* options);
+    void addMenuLine(QMenu* menu, const MenuDescription& line);
+    void addMenuEntry(QMenu* menu, const MenuDescription& entry);
+    void buildRecentMenu(QMenu* menu, const MenuDescription& line);
+    void buildGameMenu(QMenu* menu, const MenuDescription& line);
     void showRecentFramesets();
     void buildTimers();
     void buildStatusBar();
@@ -67,12 +68,10 @@ class MainWindowView : public QMainWindow {
     FilePanelView* filePanel_ = nullptr;
     GameNameStatus* gameNameStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
-    std::vector<QAction*> gameEntries_;  // Options > Game, in the core's order
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    QAction* showCodes_ = nullptr;
-    QAction* loop_ = nullptr;
-    QMenu* recent_ = nullptr;  // File > Recent Framesets
+    std::vector<QAction*> gameEntries_;  // the game submenu's, in the core's order
+    // The entries whose check mark or caption follow the core.
+    std::vector<std::pair<QAction*, const MenuDescription*>> changingEntries_;
+    QMenu* recent_ = nullptr;  // the recent framesets' submenu
     // What the core may grey, with the core's name for each.
     std::vector<std::pair<QAction*, std::string>> greyableActions_;
     std::vector<std::pair<QWidget*, std::string>> greyableWidgets_;

@@ -7,6 +7,11 @@
 
 namespace gly {
 
+QKeySequence keySequenceOf(const KeyChord& keys) {
+    return QKeySequence::fromString(QString::fromStdString(keys.text()),
+                                    QKeySequence::PortableText);
+}
+
 MenuShortcutsFirst::MenuShortcutsFirst(QWidget* window) : QObject(window), window_(window) {
     qApp->installEventFilter(this);
 }

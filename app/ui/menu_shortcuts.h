@@ -10,7 +10,12 @@
 #include <QObject>
 #include <QWidget>
 
+#include "app/window_description.h"
+
 namespace gly {
+
+// The keys of a menu entry's shortcut.
+QKeySequence keySequenceOf(const KeyChord& keys);
 
 class MenuShortcutsFirst : public QObject {
   public:
