@@ -37,15 +37,16 @@ QWidget* newArea(QWidget* parent) {
     return area;
 }
 
-QWidget* newLabel(const ControlDescription& control, QWidget* parent) {
-    auto* label = new QLabel(toQString(std::string(control.caption)), parent);
-    label->setAlignment(alignmentOf(control.align));
+QWidget* newLabel(const QString& caption, TextAlign align, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(alignmentOf(align));
     return label;
 }
 
-QWidget* newButton(const ControlDescription& control, QWidget* parent) {
+// A button's caption shows its access key.
+QWidget* newButton(const std::string& caption, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    showCaption(button, std::string(control.caption));
+    showCaption(button, caption);
     return button;
 }
 
@@ -59,18 +60,18 @@ QWidget* newLine(QWidget* parent) {
 }
 
 QWidget* newWidgetOf(const ControlDescription& control, QWidget* parent) {
-    const QString caption = toQString(std::string(control.caption));
+    const std::string caption(control.caption);
     switch (control.kind) {
         case ControlKind::Area:
             return newArea(parent);
         case ControlKind::Group:
-            return new GroupFrame(caption, parent);
+            return new GroupFrame(toQString(caption), parent);
         case ControlKind::Label:
-            return newLabel(control, parent);
+            return newLabel(toQString(caption), control.align, parent);
         case ControlKind::TextBox:
-            return new QLineEdit(caption, parent);
+            return new QLineEdit(toQString(caption), parent);
         case ControlKind::Button:
-            return newButton(control, parent);
+            return newButton(caption, parent);
         case ControlKind::DropDownList:
             return new QComboBox(parent);
         case ControlKind::FrameList:

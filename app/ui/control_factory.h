@@ -15,6 +15,7 @@
 
 namespace gly {
 
+// The core's name for a control as the widget's object name.
 QString nameOf(std::string_view name);
 
 // The widget as the kind the description made it; the program stops where
@@ -28,9 +29,8 @@ Widget* widgetAs(QWidget* widget) {
 }
 
 // Makes the control the core calls `name` inside `parent`, the widget of
-// the control that holds it.
+// the control that holds it, and gives it as its kind's widget.
 QWidget* makeControlWidget(std::string_view name, QWidget* parent, FocusTracker& focus);
-
 template <typename Widget = QWidget>
 Widget* makeControl(std::string_view name, QWidget* parent, FocusTracker& focus) {
     return widgetAs<Widget>(makeControlWidget(name, parent, focus));

@@ -6,7 +6,7 @@
 namespace gly {
 
 // Frame1 holds the rectangle's four lines and the clip Frame2, in which the
-// name editor makes the picture with the controls on it, Play among them.
+// name editor makes the picture with the controls on it, cmdplay among them.
 PreviewGroup::PreviewGroup(ViewContext context, QWidget* window)
     : QObject(window), context_(context) {
     QWidget* frame = makeControl("Frame1", window, context_.focus);
