@@ -22,7 +22,10 @@
 
 #include "../view_actions.h"
 #include "app/follow.h"
+#include "app/win32/layout.h"
 #include "app/win32/main_window_view.h"
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
 #include "effects/random_source.h"
 #include "files/game_profile.h"
 #include "files/game_search.h"
@@ -462,14 +465,10 @@ class StartedWindow {
     }
 
     int buttonId(const std::string& name) const {
-        if (const int id = win32::commandIdOf(name))
-            return id;
-        if (name == "cmdcancel")
-            return win32::kFirstFilePanelPart + 5;
-        if (name == "cmdopen")
-            return win32::kFirstFilePanelPart + 6;
-        ADD_FAILURE() << "no button " << name;
-        return 0;
+        const int id = win32::commandIdOf(name);
+        if (id == 0)
+            ADD_FAILURE() << "no button " << name;
+        return id;
     }
 
     void perform(const ViewAction& action) {
@@ -525,15 +524,19 @@ bool endsWith(const std::wstring& text, const std::wstring& end) {
 
 TEST(Win32Window, UndoAndRedoKeysWinOverTheTextBoxesAndTheEditMenuShowsTheCoreSteps) {
     StartedWindow window;
-    const auto undoGreyed = [&] { return (window.menuState(win32::kUndo) & MF_GRAYED) != 0; };
-    const auto redoGreyed = [&] { return (window.menuState(win32::kRedo) & MF_GRAYED) != 0; };
+    const auto undoGreyed = [&] {
+        return (window.menuState(win32::commandIdOf("mnuundo")) & MF_GRAYED) != 0;
+    };
+    const auto redoGreyed = [&] {
+        return (window.menuState(win32::commandIdOf("mnuredo")) & MF_GRAYED) != 0;
+    };
     EXPECT_TRUE(undoGreyed());
     EXPECT_TRUE(redoGreyed());
     window.perform({"click", {"cmdAddframe"}});
     window.perform({"click", {"cmdAddframe"}});
     ASSERT_EQ(window.core->frameCount(), 2);
     EXPECT_FALSE(undoGreyed());
-    EXPECT_EQ(window.menuText(win32::kUndo),
+    EXPECT_EQ(window.menuText(win32::commandIdOf("mnuundo")),
               L"&" + win32::wideOfName(window.core->undoMenuText()) + L"\tCtrl+Z");
     EXPECT_NE(window.core->undoMenuText(), "Undo");
 
@@ -545,7 +548,7 @@ TEST(Win32Window, UndoAndRedoKeysWinOverTheTextBoxesAndTheEditMenuShowsTheCoreSt
     window.press('Z', {VK_CONTROL});
     EXPECT_EQ(window.core->frameCount(), 0);
     EXPECT_TRUE(undoGreyed());
-    EXPECT_EQ(window.menuText(win32::kUndo), L"&Undo\tCtrl+Z");
+    EXPECT_EQ(window.menuText(win32::commandIdOf("mnuundo")), L"&Undo\tCtrl+Z");
     window.press('Y', {VK_CONTROL});
     EXPECT_EQ(window.core->frameCount(), 1);
     window.press('Z', {VK_CONTROL, VK_SHIFT});
@@ -561,7 +564,7 @@ TEST(Win32Window, DeleteInTheListRemovesEverySelectedFrame) {
     window.press(VK_DELETE);
     EXPECT_EQ(window.core->frameCount(), 2);
     window.clickRow(0);
-    window.chooseMenuEntry(win32::kDeleteSelected);
+    window.chooseMenuEntry(win32::commandIdOf("mnudeleteselected"));
     EXPECT_EQ(window.core->frameCount(), 1);
 }
 
@@ -723,8 +726,9 @@ TEST(Win32Window, AFullPathInTheFileNameBoxIsSavedAndLoadedWhereItPoints) {
 TEST(Win32Window, OptionsEntriesShowTheCoresChoiceWithTheirChecks) {
     StartedWindow window;
     const MainWindowState& state = window.core->state();
-    const std::pair<int, const bool*> switches[] = {{win32::kShowCodes, &state.showColourCodes},
-                                                    {win32::kLoopPreview, &state.loopPreview}};
+    const std::pair<int, const bool*> switches[] = {
+        {win32::commandIdOf("mnushowcodes"), &state.showColourCodes},
+        {win32::commandIdOf("mnuloop"), &state.loopPreview}};
     for (const auto& [id, on] : switches) {
         for (const bool expected : {true, false}) {
             window.chooseMenuEntry(id);
@@ -761,13 +765,13 @@ TEST(Win32Window, TheNameEditorMovesItsCursorByKeysAndByAClickInACellsColumn) {
 TEST(Win32Window, RecentFramesetsListTheSavedFilesOpenOneAndGreyTheFilesThatWent) {
     StartedWindow window;
     const auto greyed = [](UINT state) { return (state & MF_GRAYED) != 0; };
-    EXPECT_TRUE(greyed(window.menuState(win32::kRecentFramesets))) << "nothing saved yet";
+    EXPECT_TRUE(greyed(window.menuState(win32::commandIdOf("mnurecent")))) << "nothing saved yet";
     window.perform({"click", {"cmdAddframe"}});
     window.saveAs("first");
     window.perform({"click", {"cmdAddframe"}});
     window.saveAs("second");
-    EXPECT_FALSE(greyed(window.menuState(win32::kRecentFramesets)));
-    HMENU recent = window.submenu(win32::kRecentFramesets);
+    EXPECT_FALSE(greyed(window.menuState(win32::commandIdOf("mnurecent"))));
+    HMENU recent = window.submenu(win32::commandIdOf("mnurecent"));
     ASSERT_NE(recent, nullptr);
     const auto expectEntries = [&](const std::vector<std::wstring>& names) {
         const std::vector<std::wstring> entries = StartedWindow::entriesOf(recent);
@@ -1260,7 +1264,7 @@ bool enabled(HWND control) {
 TEST(Win32Window, LoopPreviewGreysWhatChangesTheListUntilItStops) {
     StartedWindow window;
     for (int i = 0; i < 3; ++i) window.perform({"click", {"cmdAddframe"}});
-    window.chooseMenuEntry(win32::kLoopPreview);
+    window.chooseMenuEntry(win32::commandIdOf("mnuloop"));
     HWND play = window.control(win32::kPlay);
     window.click(play, centreOf(play));
     ASSERT_TRUE(window.core->loopPlaying());
@@ -1268,8 +1272,10 @@ TEST(Win32Window, LoopPreviewGreysWhatChangesTheListUntilItStops) {
     const int windows[] = {
         win32::kAdd,       win32::kCopy,      win32::kDelete,         win32::kApply,
         win32::kNameField, win32::kTimeField, win32::kFirstPaletteBox};
-    const int menuEntries[] = {win32::kNew,          win32::kClearList, win32::kLoadFrameset,
-                               win32::kImportScript, win32::kUndo,      win32::kDeleteSelected};
+    const int menuEntries[] = {
+        win32::commandIdOf("mnufilenew"),  win32::commandIdOf("mnuclearlist"),
+        win32::commandIdOf("mnufileload"), win32::commandIdOf("mnuimportscript"),
+        win32::commandIdOf("mnuundo"),     win32::commandIdOf("mnudeleteselected")};
     const auto greyed = [&](bool expected) {
         for (const int id : windows) EXPECT_EQ(enabled(GetDlgItem(view, id)), !expected) << id;
         for (const int id : menuEntries)
@@ -1277,7 +1283,7 @@ TEST(Win32Window, LoopPreviewGreysWhatChangesTheListUntilItStops) {
     };
     greyed(true);
     EXPECT_TRUE(enabled(play));
-    EXPECT_FALSE(window.menuState(win32::kSaveFrameset) & MF_GRAYED);
+    EXPECT_FALSE(window.menuState(win32::commandIdOf("mnufilesave")) & MF_GRAYED);
 
     // The keys and the button that change the list do nothing meanwhile.
     const std::vector<std::string> entries = window.core->state().frames.entries();
@@ -1299,13 +1305,13 @@ TEST(Win32Window, NewAndClearListStartAnUntitledFrameset) {
     HMENU file = GetSubMenu(GetMenu(window.view->handle()), 0);
     EXPECT_EQ(StartedWindow::entriesOf(file).front(), L"&New\tCtrl+N");
     HWND view = window.view->handle();
-    for (const int clear : {win32::kNew, win32::kClearList}) {
+    for (const int clear : {win32::commandIdOf("mnufilenew"), win32::commandIdOf("mnuclearlist")}) {
         window.perform({"click", {"cmdAddframe"}});
         window.perform({"cell", {"0"}});
         window.perform({"type", {"ab"}});
         window.saveAs("kept");
         const std::string kept = fileBytes(window.folder.path() / "kept.gly");
-        if (clear == win32::kNew)
+        if (clear == win32::commandIdOf("mnufilenew"))
             window.press('N', {VK_CONTROL});
         else
             window.chooseMenuEntry(clear);
