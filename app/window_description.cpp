@@ -346,6 +346,18 @@ std::vector<const ControlDescription*> childrenOf(std::string_view parent) {
     return children;
 }
 
+ControlDescription placedIn(std::string_view name, std::string_view ancestor) {
+    ControlDescription placed = controlDescription(name);
+    while (placed.parent != ancestor) {
+        const ControlDescription& parent = controlDescription(placed.parent);
+        placed.box.left += parent.box.left;
+        placed.box.top += parent.box.top;
+        placed.follow |= parent.follow & (kMovesRight | kMovesDown);
+        placed.parent = parent.parent;
+    }
+    return placed;
+}
+
 Control focusControlOf(std::string_view name) {
     // An element of a control array ("picolor_3") is named by the array.
     const std::string_view control = name.substr(0, name.find('_'));

@@ -75,6 +75,12 @@ const ControlDescription& controlDescription(std::string_view name);
 // The controls `parent` holds directly, in table order.
 std::vector<const ControlDescription*> childrenOf(std::string_view parent);
 
+// The control as `ancestor` (the client area when empty) would hold it
+// directly, for a view whose widgets do not nest as the description's do:
+// its box moved by the boxes of the parents between, and a parent's moves
+// taken along (a child of a control that moves right moves right too).
+ControlDescription placedIn(std::string_view name, std::string_view ancestor = {});
+
 // The focus's name for the control the core calls `name`: each palette box
 // ("picolor_3") stands for the palette; Control::None for a control that
 // never takes the keyboard focus.

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/tool_tips.h"
-#include "app/win32/win32_edge.h"
+#include "app/win32/layout.h"
+#include "app/win32/text_edge.h"
 
 namespace gly::win32 {
 namespace {

@@ -1,74 +1,24 @@
 #pragma once
 // What every area of the Win32 view works with: the core it shows, the
-// runner its handlers go through, the boxes' counter, the focus tracker and
-// the layout that places each control in twips, and the controls' tooltips.
+// runner its handlers go through, the boxes' counter, the focus tracker,
+// the layout that places each control, and the controls' tooltips; and the
+// walk that makes an area's controls from the core's description.
 
 #include <windows.h>
 
-#include <memory>
-#include <vector>
+#include <string_view>
+#include <utility>
 
-#include "app/follow.h"
 #include "app/handler_runner.h"
 #include "app/main_window.h"
+#include "app/win32/control_ids.h"
 #include "app/win32/dialogs.h"
 #include "app/win32/focus_tracker.h"
+#include "app/win32/layout.h"
 #include "app/win32/tool_tips.h"
-#include "app/win32/win32_edge.h"
+#include "app/window_description.h"
 
 namespace gly::win32 {
-
-// The controls with their places in twips, placed again when the DPI changes.
-class Layout {
-  public:
-    using FontOf = HFONT Fonts::*;
-
-    explicit Layout(HWND window) : window_(window), scale_(dpiOf(window)) {
-        fonts_ = std::make_unique<Fonts>(scale_.dpi());
-    }
-    const Scale& scale() const { return scale_; }
-    const Fonts& fonts() const { return *fonts_; }
-    HWND window() const { return window_; }
-
-    // A child control of the window, placed and kept in place.
-    HWND add(const wchar_t* className, const std::wstring& text, DWORD style, int id, int left,
-             int top, int width, int height, FontOf font, DWORD exStyle = 0);
-    // A line one pixel wide from (x1, y1) to (x2, y2), in twips; horizontal or vertical.
-    HWND addLine(int x1, int y1, int x2, int y2);
-    // Places every control again at this DPI, with fonts made for it.
-    void rescale(UINT dpi);
-
-    // How many controls were added so far, to name those added after.
-    size_t count() const { return placed_.size(); }
-    // The controls added from the `first`th on follow room beyond the
-    // window's own size as `how` says (app/follow.h).
-    void follow(size_t first, unsigned how);
-    // The room beyond the window's own size, in pixels (less than none where
-    // the screen is short), and how far the content is scrolled up; places
-    // every control again. Whether either changed.
-    bool setRoom(SIZE room, int scrolled);
-    SIZE room() const { return room_; }
-    int scrolled() const { return scrolled_; }
-    // Shows or hides the controls added from the `first`th to before the `end`th.
-    void show(size_t first, size_t end, bool shown) const;
-
-  private:
-    struct Placed {
-        HWND control;
-        int left, top, width, height;
-        FontOf font;
-        bool line;
-        unsigned follow = 0;
-    };
-    void place(const Placed& placed) const;
-
-    HWND window_;
-    Scale scale_;
-    std::unique_ptr<Fonts> fonts_;
-    std::vector<Placed> placed_;
-    SIZE room_{0, 0};
-    int scrolled_ = 0;
-};
 
 struct ViewContext {
     MainWindow& core;
@@ -82,6 +32,46 @@ struct ViewContext {
     template <class Handler>
     void run(Handler&& handler) {
         runner.run(std::forward<Handler>(handler));
+    }
+
+    // A control made for the description named `name` follows the keyboard
+    // focus for the core, if it takes it, and shows its tooltip.
+    void adopt(HWND control, std::string_view name) {
+        if (const Control focused = focusControlOf(name); focused != Control::None)
+            focus.track(control, focused);
+        tips.add(control, name);
+    }
+
+    // Makes the control named `name` and those it holds, in the
+    // description's order; a group after the controls it frames, so that it
+    // lies under them and they come first in the tab order. What a picture
+    // holds lies on it, made by the picture's own view. `makeOwn` makes a
+    // control of the view's own kind (and adopts it) and says whether it
+    // did; the others are the standard controls of their kinds.
+    template <class MakeOwn>
+    void addControls(std::string_view name, MakeOwn&& makeOwn) {
+        const ControlDescription& control = controlDescription(name);
+        const bool group = control.kind == ControlKind::Group;
+        if (!group)
+            addControl(control, makeOwn);
+        if (control.kind != ControlKind::Picture) {
+            for (const ControlDescription* child : childrenOf(name))
+                addControls(child->name, makeOwn);
+        }
+        if (group)
+            addControl(control, makeOwn);
+    }
+    void addControls(std::string_view name) {
+        addControls(name, [](const ControlDescription&) { return false; });
+    }
+
+  private:
+    template <class MakeOwn>
+    void addControl(const ControlDescription& control, MakeOwn& makeOwn) {
+        if (makeOwn(control))
+            return;
+        if (HWND made = layout.add(control, controlIdOf(control.name)))
+            adopt(made, control.name);
     }
 };
 

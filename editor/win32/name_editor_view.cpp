@@ -4,21 +4,14 @@
 #include <string>
 
 #include "app/scoreboard_picture.h"
-#include "app/win32/win32_edge.h"
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
+#include "app/win32/window_style.h"
 #include "name/cell_layout.h"
 
 namespace gly::win32 {
 namespace {
 
-// The scoreboard picture's clip (Frame2) in the window, and the picture's
-// own origin inside it, in twips.
-constexpr int kClipLeft = 225, kClipTop = 4635, kClipWidth = 4695, kClipHeight = 1140;
-constexpr int kPictureLeft = -90, kPictureTop = -45;
-constexpr RECT kPreviewLabel{3690, 135, 3690 + 960, 135 + 285};
-// Boxes 0 to 3 form the upper row, 4 to 7 the lower one.
-constexpr std::array<int, 4> kBoxLefts = {135, 450, 765, 1080};
-constexpr std::array<int, 2> kBoxTops = {3825, 4140};
-constexpr int kBoxSize = 330;
 // The cursor border: light enough to show on the dark scoreboard.
 constexpr COLORREF kBorderColour = RGB(0xC0, 0xC0, 0xC0);
 // The cells' faint outlines while the editor is active: white at a fifth
@@ -99,25 +92,35 @@ class ScoreboardPainter {
     POINT origin_;
 };
 
-// A rectangle in picture twips as pixels in the clip window.
-RECT clipPixels(const Scale& scale, RECT twips) {
-    return {scale.pixels(twips.left + kPictureLeft), scale.pixels(twips.top + kPictureTop),
-            scale.pixels(twips.right + kPictureLeft), scale.pixels(twips.bottom + kPictureTop)};
+// A rectangle in picture twips as pixels in the clip window, where the
+// picture's top left lies at `origin` (twips).
+RECT clipPixels(const Scale& scale, POINT origin, RECT twips) {
+    return {scale.pixels(twips.left + origin.x), scale.pixels(twips.top + origin.y),
+            scale.pixels(twips.right + origin.x), scale.pixels(twips.bottom + origin.y)};
+}
+
+RECT clipPixels(const Scale& scale, POINT origin, const TwipsBox& box) {
+    return clipPixels(scale, origin,
+                      RECT{box.left, box.top, box.left + box.width, box.top + box.height});
 }
 
 // Cell `cell`'s column, one cell step wide from the cell's left.
-RECT columnPixels(const Scale& scale, int cell) {
+RECT columnPixels(const Scale& scale, POINT origin, int cell) {
     const TwipsBox place = cellPlace(cell);
-    return clipPixels(scale,
-                      {place.left, place.top, place.left + kCellStep, place.top + place.height});
+    return clipPixels(scale, origin, TwipsBox{place.left, place.top, kCellStep, place.height});
 }
 
 // A frame around a cell's column: the cursor box or the faint outline.
-void frameColumn(HDC dc, const Scale& scale, int cell, COLORREF colour) {
-    const RECT column = columnPixels(scale, cell);
+void frameColumn(HDC dc, const Scale& scale, POINT origin, int cell, COLORREF colour) {
+    const RECT column = columnPixels(scale, origin, cell);
     HBRUSH brush = CreateSolidBrush(colour);
     FrameRect(dc, &column, brush);
     DeleteObject(brush);
+}
+
+// How a label's text lies across its box.
+UINT acrossOf(TextAlign align) {
+    return align == TextAlign::Left ? DT_LEFT : align == TextAlign::Centre ? DT_CENTER : DT_RIGHT;
 }
 
 std::optional<EditorKey> editorKeyOf(WPARAM key) {
@@ -135,59 +138,6 @@ std::optional<EditorKey> editorKeyOf(WPARAM key) {
     }
 }
 
-void reportClick(HWND box) {
-    SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(box));
-}
-
-LRESULT CALLBACK colourBoxProcedure(HWND box, UINT message, WPARAM w, LPARAM l) {
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(box, &paint);
-            HBRUSH brush =
-                CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(box, GWLP_USERDATA)));
-            RECT client;
-            GetClientRect(box, &client);
-            FillRect(dc, &client, brush);
-            DeleteObject(brush);
-            if (GetFocus() == box) {
-                InflateRect(&client, -3, -3);
-                DrawFocusRect(dc, &client);
-            }
-            EndPaint(box, &paint);
-            return 0;
-        }
-        case WM_LBUTTONDOWN:
-            SetCapture(box);
-            return 0;
-        case WM_LBUTTONUP: {
-            if (GetCapture() != box)
-                return 0;
-            ReleaseCapture();
-            RECT client;
-            GetClientRect(box, &client);
-            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-            if (PtInRect(&client, at))
-                reportClick(box);
-            return 0;
-        }
-        case WM_KEYDOWN:
-            // A palette box reached by Tab: the space bar clicks it.
-            if (w == VK_SPACE) {
-                reportClick(box);
-                return 0;
-            }
-            return DefWindowProcW(box, message, w, l);
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(box, nullptr, FALSE);
-            return 0;
-        default:
-            return DefWindowProcW(box, message, w, l);
-    }
-}
-
 const wchar_t* pictureClass() {
     return windowClass(L"GlyphaneScoreboard", DefWindowProcW, nullptr, IDC_ARROW,
                        CS_HREDRAW | CS_VREDRAW);
@@ -195,52 +145,16 @@ const wchar_t* pictureClass() {
 
 }  // namespace
 
-const wchar_t* colourBoxClass() {
-    return windowClass(L"GlyphaneColourBox", colourBoxProcedure);
-}
-
-void showBoxColour(HWND box, Rgb colour) {
-    const auto shown = static_cast<LONG_PTR>(colorOf(colour));
-    if (GetWindowLongPtrW(box, GWLP_USERDATA) == shown)
-        return;
-    SetWindowLongPtrW(box, GWLP_USERDATA, shown);
-    InvalidateRect(box, nullptr, FALSE);
-}
-
-NameEditorView::NameEditorView(ViewContext context, int pictureId, int playId, int firstBoxId)
-    : context_(context) {
-    Layout& layout = context_.layout;
-    for (int i = 0; i < kPaletteSize; ++i) {
-        boxes_[i] = layout.add(colourBoxClass(), L"", WS_TABSTOP, firstBoxId + i, kBoxLefts[i % 4],
-                               kBoxTops[i / 4], kBoxSize, kBoxSize, nullptr, WS_EX_CLIENTEDGE);
-        context_.focus.track(boxes_[i], Control::picolor);
-        SetWindowLongPtrW(boxes_[i], GWLP_USERDATA, -1);
-        showBoxColour(boxes_[i], kPaletteRgb[i]);
-        context_.tips.add(boxes_[i], "picolor");
-    }
-    colourPreview_ = layout.add(colourBoxClass(), L"", 0, 0, 1485 + 45, 3735 + 225, 735, 420,
-                                nullptr, WS_EX_CLIENTEDGE);
-    SetWindowLongPtrW(colourPreview_, GWLP_USERDATA, -1);
-    context_.tips.add(colourPreview_, "colpreview");
-    layout.add(L"BUTTON", L"Colour", BS_GROUPBOX, 0, 1485, 3735, 870, 735, &Fonts::arial);
-
-    // The preview frame's lines (Frame1 at 180, 4410), under the picture.
-    layout.addLine(180, 4635, 4905, 4635);
-    layout.addLine(4905, 4635, 4905, 5760);
-    layout.addLine(180, 5760, 4905, 5760);
-    layout.addLine(180, 4635, 180, 5760);
-
-    picture_ = layout.add(pictureClass(), L"", WS_TABSTOP | WS_CLIPCHILDREN, pictureId, kClipLeft,
-                          kClipTop, kClipWidth, kClipHeight, nullptr);
+NameEditorView::NameEditorView(ViewContext context, const ControlDescription& picture)
+    : context_(context),
+      origin_{picture.box.left, picture.box.top},
+      label_(controlDescription("lblPreview")) {
+    picture_ =
+        context_.layout.add(picture, controlIdOf(picture.name), pictureClass(), WS_CLIPCHILDREN, 0);
     SetWindowLongPtrW(picture_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(picture_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pictureProcedure));
-    context_.focus.track(picture_, Control::Picture1);
-    context_.tips.add(picture_, "Picture1");
+    context_.adopt(picture_, picture.name);
     placeCellTips();
-    play_ = makeChild(picture_, L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON, playId, layout.scale(),
-                      3690 + kPictureLeft, 765 + kPictureTop, 960, 285, layout.fonts().arial);
-    context_.focus.track(play_, Control::cmdplay);
-    context_.tips.add(play_, "cmdplay");
 }
 
 void NameEditorView::placeCellTips() {
@@ -250,23 +164,15 @@ void NameEditorView::placeCellTips() {
 }
 
 void NameEditorView::refresh() {
-    showText(play_, buttonCaption(context_.core.cmdplayCaption()));
-    showBoxColour(colourPreview_, kPaletteRgb[context_.core.state().colpreview]);
     InvalidateRect(picture_, nullptr, FALSE);
 }
 
-void NameEditorView::boxClicked(int box) {
-    context_.run([this, box] { context_.core.picolor_Click(box); });
-}
-
 RECT NameEditorView::cellRectangle(int cell) const {
-    const TwipsBox place = cellPlace(cell);
-    return clipPixels(context_.layout.scale(),
-                      {place.left, place.top, place.left + place.width, place.top + place.height});
+    return clipPixels(context_.layout.scale(), origin_, cellPlace(cell));
 }
 
 RECT NameEditorView::columnRectangle(int cell) const {
-    return columnPixels(context_.layout.scale(), cell);
+    return columnPixels(context_.layout.scale(), origin_, cell);
 }
 
 void NameEditorView::clickedAt(LPARAM point) {
@@ -275,14 +181,14 @@ void NameEditorView::clickedAt(LPARAM point) {
     GetClientRect(picture_, &client);
     if (!PtInRect(&client, at))
         return;
-    const int twips = context_.layout.scale().twips(at.x) - kPictureLeft;
+    const int twips = context_.layout.scale().twips(at.x) - origin_.x;
     context_.run([this, twips] { context_.core.userClicksEditorAt(twips); });
 }
 
 void NameEditorView::paintPicture(HDC dc) const {
     const Scale& scale = context_.layout.scale();
     const MainWindowState& state = context_.core.state();
-    ScoreboardPainter(dc, scale, {scale.pixels(kPictureLeft), scale.pixels(kPictureTop)}).paint();
+    ScoreboardPainter(dc, scale, {scale.pixels(origin_.x), scale.pixels(origin_.y)}).paint();
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ old = SelectObject(dc, context_.layout.fonts().nameCell);
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -292,14 +198,17 @@ void NameEditorView::paintPicture(HDC dc) const {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shown,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
         if (state.cellBorder[cell] == 1)
-            frameColumn(dc, scale, cell, kBorderColour);
+            frameColumn(dc, scale, origin_, cell, kBorderColour);
         else if (state.editorActive())
-            frameColumn(dc, scale, cell, kOutlineColour);
+            frameColumn(dc, scale, origin_, cell, kOutlineColour);
     }
-    SelectObject(dc, context_.layout.fonts().arial);
-    RECT label = clipPixels(scale, kPreviewLabel);
+    // The "PREVIEW" label, drawn on the picture in its pulsing colour.
+    SelectObject(dc, context_.layout.font(label_.font));
+    RECT label = clipPixels(scale, origin_, label_.box);
     SetTextColor(dc, colorOf(state.lblPreviewColour));
-    DrawTextW(dc, L"PREVIEW", 7, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const std::wstring caption = wideOfCaption(std::string(label_.caption));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
+              acrossOf(label_.align) | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, old);
 }
 

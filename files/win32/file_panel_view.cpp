@@ -1,6 +1,10 @@
 #include "files/win32/file_panel_view.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
 
 namespace gly::win32 {
 namespace {
@@ -18,57 +22,24 @@ int selectedRow(HWND list) {
     return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
 }
 
+// The core's names of the panel's parts, in the order of Part.
+constexpr std::string_view kPartNames[] = {"File1",   "Dir1",        "Drive1",
+                                           "txtpath", "txtfilename", "cmdopen"};
+
 }  // namespace
 
-FilePanelView::FilePanelView(ViewContext context, int firstId)
-    : context_(context), firstId_(firstId) {
+FilePanelView::FilePanelView(ViewContext context) : context_(context) {
     Layout& layout = context_.layout;
-    FocusTracker& focus = context_.focus;
     firstPlaced_ = layout.count();
-    layout.addLine(5130, 45, 5130, 5940);
-    layout.add(L"STATIC", L"File Load and Save", SS_CENTER, 0, 5310, 135, 4920, 285,
-               &Fonts::heading);
-
-    const DWORD listStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-    parts_[kFiles] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFiles, 5310, 495, 2490, 2430,
-                                &Fonts::plain, WS_EX_CLIENTEDGE);
-    focus.track(parts_[kFiles], Control::File1);
-    context_.tips.add(parts_[kFiles], "File1");
-    parts_[kFolders] = layout.add(L"LISTBOX", L"", listStyle, firstId + kFolders, 7890, 495, 2325,
-                                  2790, &Fonts::plain, WS_EX_CLIENTEDGE);
-    focus.track(parts_[kFolders], Control::Dir1);
-    context_.tips.add(parts_[kFolders], "Dir1");
-    parts_[kDrives] = layout.add(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                                 firstId + kDrives, 5310, 3060, 2490, 2400, &Fonts::plain);
-    focus.track(parts_[kDrives], Control::Drive1);
-    context_.tips.add(parts_[kDrives], "Drive1");
-
-    layout.add(L"STATIC", L"Path to File", SS_RIGHT | SS_CENTERIMAGE, 0, 5265, 3555, 975, 255,
-               &Fonts::arial);
-    layout.add(L"STATIC", L"Filename", SS_RIGHT | SS_CENTERIMAGE, 0, 5280, 3960, 975, 255,
-               &Fonts::arial);
-    parts_[kPath] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kPath, 6390,
-                               3510, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
-    focus.track(parts_[kPath], Control::txtpath);
-    context_.tips.add(parts_[kPath], "txtpath");
-    parts_[kFileName] = layout.add(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, firstId + kFileName,
-                                   6390, 3915, 3855, 285, &Fonts::plain, WS_EX_CLIENTEDGE);
-    focus.track(parts_[kFileName], Control::txtfilename);
-    context_.tips.add(parts_[kFileName], "txtfilename");
-    parts_[kCancel] = layout.add(L"BUTTON", buttonCaption("Cancel"), WS_TABSTOP | BS_PUSHBUTTON,
-                                 firstId + kCancel, 7920, 4320, 1095, 375, &Fonts::arial);
-    focus.track(parts_[kCancel], Control::cmdcancel);
-    context_.tips.add(parts_[kCancel], "cmdcancel");
-    parts_[kOpen] = layout.add(L"BUTTON", buttonCaption("Open"), WS_TABSTOP | BS_PUSHBUTTON,
-                               firstId + kOpen, 9120, 4320, 1095, 375, &Fonts::arial);
-    focus.track(parts_[kOpen], Control::cmdopen);
-    context_.tips.add(parts_[kOpen], "cmdopen");
+    context_.addControls("filePanel");
     endPlaced_ = layout.count();
+    for (int part = 0; part < kParts; ++part) parts_[part] = layout.control(kPartNames[part]);
 }
 
 bool FilePanelView::command(int id, int code) {
-    const int part = id - firstId_;
-    if (part < 0 || part >= kParts)
+    int part = 0;
+    while (part < kParts && controlIdOf(kPartNames[part]) != id) ++part;
+    if (part == kParts)
         return false;
     MainWindow& core = context_.core;
     HWND control = parts_[part];
@@ -104,16 +75,8 @@ bool FilePanelView::command(int id, int code) {
                     context_.run([&core, typed] { core.userEditsFileName(typed); });
             }
             break;
-        case kCancel:
-            if (code == BN_CLICKED)
-                context_.run([&core] { core.cmdcancel_Click(); });
-            break;
-        case kOpen:
-            if (code == BN_CLICKED)
-                context_.run([&core] { core.cmdopen_Click(); });
-            break;
         default:
-            break;
+            return false;
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The file panel as Win32 controls: the "*.gly" file list, the folder list,
 // the drive list with the system's drive letters, the path and file name
-// boxes, Cancel and Open. Every change the user makes goes to the core.
+// boxes, Cancel and Open. Every change the user makes goes to the core
+// (the buttons' clicks through the main window).
 
 #include <windows.h>
 
@@ -14,25 +15,24 @@ namespace gly::win32 {
 
 class FilePanelView {
   public:
-    // The panel's controls take the ids from `firstId` on.
-    FilePanelView(ViewContext context, int firstId);
+    explicit FilePanelView(ViewContext context);
 
     void refresh();
-    // A command from one of the panel's controls; false when it is not one.
+    // A notification from one of the panel's lists or boxes; false when it
+    // is none.
     bool command(int id, int code);
     // Enter in the window: opens the folder list's folder, takes the typed
     // path, or saves or loads the named file.
     bool enterPressed(HWND focused);
 
   private:
-    enum Part { kFiles, kFolders, kDrives, kPath, kFileName, kCancel, kOpen, kParts };
+    enum Part { kFiles, kFolders, kDrives, kPath, kFileName, kOpen, kParts };
     void showDrives();
     void showFolders();
     void showFiles();
     void openSelectedFolder();
 
     ViewContext context_;
-    int firstId_;
     size_t firstPlaced_ = 0, endPlaced_ = 0;  // the panel's controls in the layout
     bool shownOpen_ = true;                   // made shown; the first refresh hides them
     HWND parts_[kParts]{};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/win32/win32_edge.h"
+#include "app/win32/layout.h"
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
 
 namespace gly::win32 {
 namespace {

@@ -2,7 +2,10 @@
 
 #include "app/main_window.h"
 #include "app/win32/dialogs.h"
-#include "app/win32/win32_edge.h"
+#include "app/win32/layout.h"
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
+#include "app/win32/window_style.h"
 
 namespace gly::win32 {
 namespace {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
 #include "name/palette.h"
 
 namespace gly::win32 {
@@ -45,14 +47,13 @@ int rowCount(HWND list) {
 
 }  // namespace
 
-FrameListBox::FrameListBox(ViewContext context, int id, int left, int top, int width, int height)
-    : context_(context) {
-    list_ = context_.layout.add(L"LISTBOX", L"",
-                                WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                                id, left, top, width, height, &Fonts::arial, WS_EX_CLIENTEDGE);
-    context_.focus.track(list_, Control::lstframes);
-    context_.tips.add(list_, "lstframes");
+FrameListBox::FrameListBox(ViewContext context, const ControlDescription& control)
+    : context_(context), font_(control.font) {
+    list_ = context_.layout.add(control, controlIdOf(control.name), L"LISTBOX",
+                                WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                                WS_EX_CLIENTEDGE);
+    context_.adopt(list_, control.name);
     SetWindowSubclass(list_, procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     shownCodes_ = context_.core.state().showColourCodes;
     shownGame_ = context_.core.state().game;
@@ -110,7 +111,7 @@ void FrameListBox::showRows() {
 
 void FrameListBox::measure(MEASUREITEMSTRUCT& item) const {
     HDC dc = GetDC(list_);
-    const HGDIOBJ old = SelectObject(dc, context_.layout.fonts().arial);
+    const HGDIOBJ old = SelectObject(dc, context_.layout.font(font_));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
@@ -144,7 +145,7 @@ void FrameListBox::draw(const DRAWITEMSTRUCT& item) const {
     const COLORREF listText = selected      ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                               : shownCodes_ ? GetSysColor(COLOR_WINDOWTEXT)
                                             : kLightText;
-    const HGDIOBJ old = SelectObject(dc, context_.layout.fonts().arial);
+    const HGDIOBJ old = SelectObject(dc, context_.layout.font(font_));
     drawRuns(dc, room, rows_[row], listText);
     SelectObject(dc, old);
     if ((item.itemState & ODS_FOCUS) && GetFocus() == list_)

@@ -20,7 +20,8 @@ namespace gly::win32 {
 
 class FrameListBox {
   public:
-    FrameListBox(ViewContext context, int id, int left, int top, int width, int height);
+    // Made where the description of the frame list (lstframes) places it.
+    FrameListBox(ViewContext context, const ControlDescription& control);
     ~FrameListBox();
     FrameListBox(const FrameListBox&) = delete;
     FrameListBox& operator=(const FrameListBox&) = delete;
@@ -44,6 +45,7 @@ class FrameListBox {
 
     ViewContext context_;
     HWND list_;
+    FontRole font_;
     void showRows();
     void drawRuns(HDC dc, RECT room, const FrameRow& row, COLORREF listText) const;
 

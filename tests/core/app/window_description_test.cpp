@@ -1,7 +1,7 @@
 // The window's description, which both views draw: each menu's access keys
 // and shortcuts are unique, so are the buttons' and the "Save changes?"
-// box's, every control lies in a parent made before it, and the focus names
-// each control that takes it.
+// box's, every control lies in a parent made before it, the focus names
+// each control that takes it, and a control's place adds up its parents'.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,41 @@ TEST(WindowDescription, TheFocusNamesEachControlThatTakesIt) {
     EXPECT_EQ(named.size(), static_cast<size_t>(Control::cmdcancel));
     for (const auto& [focus, controls] : named)
         EXPECT_EQ(controls, focus == Control::picolor ? kPaletteSize : 1);
+}
+
+// A view whose widgets all lie in the client area (the Win32 window's)
+// places each control at its parents' offsets added up, and moves it with
+// any parent that moves; these are the places that window always had.
+TEST(WindowDescription, AControlPlacedInAnAncestorAddsUpItsParentsAndTakesTheirMoves) {
+    struct Case {
+        std::string_view name, ancestor;
+        TwipsBox box;
+        unsigned follow;
+    };
+    const Case cases[] = {
+        {"frmframes", "", {135, 225, 4845, 3495}, kWidens | kGrowsTaller},
+        {"lstframes", "", {225, 495, 2790, 2580}, kWidens | kGrowsTaller},
+        {"fxapply", "", {4185, 3240, 690, 375}, kMovesRight | kMovesDown},
+        {"colpreview", "", {1530, 3960, 735, 420}, kMovesDown},
+        {"Line3", "", {4905, 4635, 0, 1125}, kMovesDown},
+        {"Frame2", "", {225, 4635, 4695, 1140}, kMovesDown},
+        // Play on the scoreboard picture, as the picture's clip holds it.
+        {"cmdplay", "Frame2", {3600, 720, 960, 285}, kStays},
+        {"cmdopen", "", {9120, 4320, 1095, 375}, kMovesRight},
+        {"cmdopen", "filePanel", {3990, 4320, 1095, 375}, kStays},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(std::string(expected.name) + " in '" + std::string(expected.ancestor) + "'");
+        const ControlDescription placed = placedIn(expected.name, expected.ancestor);
+        EXPECT_EQ(placed.name, expected.name);
+        EXPECT_EQ(placed.parent, expected.ancestor);
+        EXPECT_EQ(placed.box.left, expected.box.left);
+        EXPECT_EQ(placed.box.top, expected.box.top);
+        EXPECT_EQ(placed.box.width, expected.box.width);
+        EXPECT_EQ(placed.box.height, expected.box.height);
+        EXPECT_EQ(placed.follow, expected.follow);
+        EXPECT_EQ(placed.caption, controlDescription(expected.name).caption);
+    }
 }
 
 }  // namespace
