@@ -73,6 +73,7 @@ void MainWindowView::build() {
     const ViewContext context{core_, runner_, dialogs_, focus_, *layout_, *tips_};
     menus_ = std::make_unique<MenuShortcuts>(core_, runner_, window_);
     frameList_ = std::make_unique<FrameListGroup>(context);
+    fitFrameListRows();
     palette_ = std::make_unique<PaletteView>(context);
     preview_ = std::make_unique<PreviewGroup>(context);
     filePanel_ = std::make_unique<FilePanelView>(context);
@@ -157,7 +158,9 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             for (const auto& timer : timers_) timer->ticked(w);
             return 0;
         case WM_MEASUREITEM:
-            if (w == kFrameList) {
+            // The list asks while it is being made, before frameList_ holds
+            // it; its rows are measured once it is there (fitFrameListRows).
+            if (w == kFrameList && frameList_) {
                 frameList_->list().measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(l));
                 return TRUE;
             }
@@ -419,15 +422,19 @@ void MainWindowView::showGreyed() {
 void MainWindowView::dpiChanged(UINT dpi, const RECT& suggested) {
     layout_->rescale(dpi);
     status_->setFont(layout_->fonts().plain);
-    MEASUREITEMSTRUCT item{};
-    frameList_->list().measure(item);
-    SendMessageW(frameList_->list().handle(), LB_SETITEMHEIGHT, 0, item.itemHeight);
+    fitFrameListRows();
     preview_->editor().placeCellTips();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     shownWidth_ = 0;  // sized again, to fit the screen at this DPI
     showWindowState();
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindowView::fitFrameListRows() {
+    MEASUREITEMSTRUCT item{};
+    frameList_->list().measure(item);
+    SendMessageW(frameList_->list().handle(), LB_SETITEMHEIGHT, 0, item.itemHeight);
 }
 
 }  // namespace gly::win32

@@ -66,6 +66,8 @@ class MainWindowView {
     void scrollToShow(HWND control);
     void showGreyed();
     void dpiChanged(UINT dpi, const RECT& suggested);
+    // Gives the frame list's rows the height of its font.
+    void fitFrameListRows();
 
     MainWindow& core_;
     Win32Dialogs& dialogs_;
