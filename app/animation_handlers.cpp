@@ -56,8 +56,7 @@ void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat for
     std::vector<std::string> names;
     for (const std::string& entry : frames.entries()) names.push_back(FrameEntryToName(entry));
     const AnimationPlan plan = planAnimation(frames.times(), frameCount());
-    const Outcome<std::string> bytes =
-        ports_.encoder->encode(paintAnimation(plan, names, *ports_.painter), format);
+    const Outcome<std::string> bytes = ports_.encoder->encode(paintFrames(plan, names), format);
     if (!bytes) {
         dialogs().message(bytes.reason());
         return;
@@ -66,8 +65,23 @@ void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat for
         dialogs().message(written.reason());
         return;
     }
-    dialogs().message(animationMessage(plan, file.filename().string(), bytes->size()),
-                      kAnimationTitle);
+    std::string message = animationMessage(plan, file.filename().string(), bytes->size());
+    if (gameViewShown) {
+        message += "\r\rDrawn as the Game View draws the " + std::string(placeNoun(gamePlace)) +
+                   " at " + std::to_string(gameZoom) + "x. " + gameGlyphsNote;
+    }
+    dialogs().message(message, kAnimationTitle);
+}
+
+IndexedAnimation MainWindow::paintFrames(const AnimationPlan& plan,
+                                        const std::vector<std::string>& names) const {
+    if (!gameViewShown)
+        return paintAnimation(plan, names, *ports_.painter);
+    const GameNameRules& rules = gameProfile().names;
+    std::vector<GameTextLine> lines;
+    for (const std::string& name : names)
+        lines.push_back(layOutGameText(checkGameName(name, rules).shown, gamePlace, rules.codes));
+    return paintGameAnimation(plan, lines, glyphs_.picture, gameZoom);
 }
 
 }  // namespace gly

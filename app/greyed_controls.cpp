@@ -74,6 +74,8 @@ bool MainWindow::enabled(std::string_view control) const {
 bool MainWindow::takesFocus(Control control) const {
     if (control == Control::Picture1)
         return enabled("Picture1");
+    if (control == Control::cboGamePlace || control == Control::cboGameZoom)
+        return gameViewShown;
     const auto* greyable = std::ranges::find_if(kGreyable, [control](const Greyable& g) {
         return g.control != Control::None && g.control == control;
     });

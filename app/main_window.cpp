@@ -70,6 +70,7 @@ bool MainWindow::Form_Load() {
     frames.clear();
     LoadGameChoice();
     LoadRecentFramesets();
+    LoadGameView();
     return true;
 }
 
@@ -123,7 +124,8 @@ NameStatus MainWindow::nameStatus() const {
     if (!name)
         return {};
     const GameNameCheck check = checkGameName(*name, gameProfile().names);
-    return {gameNameStatus(check), gameNameFindings(check)};
+    return {gameNameStatus(check), gameNameFindings(check),
+            gameViewShown ? cutNote(gameViewLine()) : ""};
 }
 
 Cells MainWindowState::cells() const {

@@ -22,6 +22,7 @@
 #include "app/ports.h"
 #include "app/window_state.h"
 #include "files/animation.h"
+#include "files/game_picture.h"
 #include "files/settings.h"
 
 namespace gly {
@@ -42,6 +43,7 @@ enum class EditorKey { Left, Right, Home, End };
 constexpr int kNarrowWidth = 5235;   // twips: the file panel hidden
 constexpr int kWideWidth = 10470;    // twips: the file panel shown
 constexpr int kClientHeight = 5985;  // twips: below the menu bar, above the status bar
+constexpr int kGameViewHeight = 2190;  // twips: the Game View's panel, added below while shown
 // How long a status note stands in the status bar's place.
 constexpr int kStatusNoteMilliseconds = 4000;
 inline const std::string kTitlePrefix = "Glyphane v0.23b - ";
@@ -60,6 +62,9 @@ inline const std::string kMinimumMessage =
 struct NameStatus {
     std::string line;
     std::string findings;
+    // While the Game View is shown: how many characters its place drops
+    // ("The scoreboard row drops 3 characters."), empty when none.
+    std::string cut;
     bool operator==(const NameStatus&) const = default;
 };
 
@@ -235,7 +240,9 @@ class MainWindow : private MainWindowState {
     void mnuexportanimation_Click();
     // Writes the frames as an animated picture (the extension of `format` is
     // added when the name lacks it) and tells what was written, merged or
-    // lengthened. A failure is told and leaves the file on disk as it was.
+    // lengthened. While the Game View is shown, each picture is its line in
+    // its place, glyphs and zoom, and the message says so. A failure is told
+    // and leaves the file on disk as it was.
     void exportAnimation(std::filesystem::path file, AnimationFormat format);
     // Whether this build can write animated pictures.
     bool offersAnimation() const { return ports_.painter && ports_.encoder; }
@@ -285,6 +292,32 @@ class MainWindow : private MainWindowState {
     void userPressesEscape();
     // Whether the file panel is open (the window is wide).
     bool filePanelOpen() const;
+
+    // ---- Game View (game_view_handlers.cpp) -----------------------------------------------------
+    // View > Game View: shows or hides the panel under the scoreboard that
+    // draws the current frame's name as the game draws it. The choice, the
+    // place and the zoom are kept between runs; one that cannot be kept is
+    // told and holds for this run.
+    void mnugameview_Click();
+    void userChoosesGamePlace(int index);
+    void userChoosesGameZoom(int index);
+    // The place and zoom selectors' entries, in kGamePlaces and kGameZooms order.
+    static std::vector<std::string> gamePlaceEntries();
+    static std::vector<std::string> gameZoomEntries();
+    // The current frame's name as the chosen place draws it: the name other
+    // players receive, after the chosen game's cleaning.
+    GameTextLine gameViewLine() const;
+    // That line in the glyphs of the game folder's packs (or the stand-in)
+    // at the chosen zoom; drawn again only when the line, glyphs or zoom change.
+    const GamePicture& gameViewPicture() const;
+    // Start-up takes the kept choice, then the game folder's glyphs; the
+    // status note says which glyphs the Game View draws with.
+    void LoadGameView();
+    // Reads the glyphs of the game folder in use, after start-up or a change
+    // of game folder.
+    void LoadGameGlyphs();
+    // The client area's height: taller by the Game View while it is shown.
+    int clientHeight() const { return kClientHeight + (gameViewShown ? kGameViewHeight : 0); }
 
     // ---- What the view forwards (main_window.cpp, editor_handlers.cpp, frame_handlers.cpp) ------
     // The keyboard focus moved to `control` (ignored when it already has it,
@@ -397,6 +430,11 @@ class MainWindow : private MainWindowState {
     void rememberFrameset(const std::filesystem::path& file);
     // Start-up reads the list kept in the settings folder.
     void LoadRecentFramesets();
+    void saveGameViewChoice();
+    // The animation's pictures: the Game View's line while it is shown, else
+    // the scoreboard row's cells.
+    IndexedAnimation paintFrames(const AnimationPlan& plan,
+                                 const std::vector<std::string>& names) const;
 
     Ports ports_;
     SettingsPlace settingsPlace_;  // where this run's gly.cfg and glygame.cfg are kept
@@ -415,6 +453,13 @@ class MainWindow : private MainWindowState {
     class NameChangeGuard;
     std::vector<Cells> nameChangeStarts_;  // cells at the start of each running name change
     std::vector<std::string> nameChangeTexts_;
+    GameGlyphs glyphs_;
+    struct DrawnGameView {
+        GameTextLine line;
+        int zoom = 0;
+        GamePicture picture;
+    };
+    mutable std::optional<DrawnGameView> drawnGameView_;
 };
 
 }  // namespace gly

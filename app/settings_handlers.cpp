@@ -99,11 +99,12 @@ void MainWindow::mnugamefolder_Click() {
     if (chosenDir == gameDir)
         return;
     gameDir = chosenDir;
+    LoadGameGlyphs();
     if (const Done saved = saveSettings(settingsPlace_, gameDir); !saved) {
         dialogs().message(forThisRunOnly(saved, gameDir));
         return;
     }
-    statusNote = "Scripts will be exported to " + gameDir;
+    statusNote = "Scripts will be exported to " + gameDir + ". " + gameGlyphsNote;
 }
 
 }  // namespace gly

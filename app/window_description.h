@@ -31,6 +31,7 @@ enum class ControlKind {
     Line,          // a black line one pixel wide; its box has no width or no height
     ColourBox,     // a box filled with one colour
     Picture,       // the scoreboard picture with the editor's cells on it
+    GamePicture,   // the Game View's picture, copied from the core's pixels
 };
 
 // The font a control's text is drawn in.

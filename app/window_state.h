@@ -13,6 +13,7 @@
 #include "files/recent_framesets.h"
 #include "frames/frame_list.h"
 #include "name/coloured_name.h"
+#include "name/game_text.h"
 #include "name/palette.h"
 
 namespace gly {
@@ -39,6 +40,8 @@ enum class Control {
     Drive1,
     cmdopen,
     cmdcancel,
+    cboGamePlace,
+    cboGameZoom,
 };
 
 // A window timer. `restarts` grows every time the wait starts anew (enabling,
@@ -84,6 +87,13 @@ struct MainWindowState {
     // ---- Options -----------------------------------------------------------
     bool showColourCodes = false;  // the list shows the raw entries
     bool loopPreview = false;      // playback starts again after the last frame
+    // View > Game View: the panel that draws the name as the game does, the
+    // place it draws and its zoom.
+    bool gameViewShown = true;
+    GamePlace gamePlace = GamePlace::Scoreboard;
+    int gameZoom = 2;
+    // Which glyphs the Game View draws with, in one line.
+    std::string gameGlyphsNote;
     // A short note for the status bar on the last user action; empty for none.
     std::string statusNote;
 

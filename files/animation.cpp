@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "name/cell_layout.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kRowTopInPicture = 49;  // pixels
 
 constexpr std::uint32_t kRgbMask = 0xFFFFFF;
+constexpr size_t kGifColours = 256;
 
 // Milliseconds as whole hundredths of a second, halves up.
 long hundredths(long milliseconds) {
@@ -55,11 +57,12 @@ std::vector<std::uint8_t> indexed(std::span<const std::uint32_t> pixels,
 // The smallest box around the pixels that differ from the picture before;
 // the whole picture for the first, one pixel when nothing changed.
 IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
-                           const std::vector<std::uint8_t>& now, int delay) {
-    int left = kRowWidth, right = -1, top = kRowHeight, bottom = -1;
-    for (int y = 0; y < kRowHeight; ++y) {
-        for (int x = 0; x < kRowWidth; ++x) {
-            const size_t at = static_cast<size_t>(y) * kRowWidth + x;
+                           const std::vector<std::uint8_t>& now, int width, int height,
+                           int delay) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = static_cast<size_t>(y) * width + x;
             if (!before.empty() && before[at] == now[at])
                 continue;
             left = std::min(left, x);
@@ -72,10 +75,36 @@ IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
         left = right = top = bottom = 0;
     IndexedPicture picture{left, top, right - left + 1, bottom - top + 1, {}, delay};
     for (int y = top; y <= bottom; ++y) {
-        const auto row = now.begin() + static_cast<long>(y) * kRowWidth;
+        const auto row = now.begin() + static_cast<long>(y) * width;
         picture.pixels.insert(picture.pixels.end(), row + left, row + right + 1);
     }
     return picture;
+}
+
+// The picture's pixels on a canvas of the animation's size, the rest in the
+// line's background.
+std::vector<std::uint32_t> onCanvas(const GamePicture& picture, int width, int height,
+                                    Rgb background) {
+    std::vector<std::uint32_t> canvas(static_cast<size_t>(width) * height, background);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.pixels.begin() + static_cast<long>(y) * picture.width;
+        std::copy(row, row + picture.width, canvas.begin() + static_cast<long>(y) * width);
+    }
+    return canvas;
+}
+
+// A GIF holds 256 colours: the ones most used, the others drawn in the
+// nearest of them.
+std::vector<Rgb> mostUsedColours(const std::vector<std::vector<std::uint32_t>>& pictures) {
+    std::unordered_map<Rgb, long> uses;
+    for (const auto& pixels : pictures)
+        for (std::uint32_t pixel : pixels) ++uses[pixel & kRgbMask];
+    std::vector<std::pair<long, Rgb>> byUse;
+    for (const auto& [rgb, count] : uses) byUse.emplace_back(-count, rgb);
+    std::sort(byUse.begin(), byUse.end());
+    std::vector<Rgb> colours;
+    for (size_t i = 0; i < byUse.size() && i < kGifColours; ++i) colours.push_back(byUse[i].second);
+    return colours;
 }
 
 }  // namespace
@@ -141,7 +170,36 @@ IndexedAnimation paintAnimation(const AnimationPlan& plan, const std::vector<std
         writeNameIntoCells(names[planned.frame], cells);
         painter.paint(cells.cells, pixels);
         std::vector<std::uint8_t> now = indexed(pixels, animation.colours);
-        animation.pictures.push_back(changedPart(before, now, planned.delay));
+        animation.pictures.push_back(
+            changedPart(before, now, kRowWidth, kRowHeight, planned.delay));
+        before = std::move(now);
+    }
+    return animation;
+}
+
+IndexedAnimation paintGameAnimation(const AnimationPlan& plan,
+                                    const std::vector<GameTextLine>& lines,
+                                    const GlyphPicture& glyphs, int zoom) {
+    IndexedAnimation animation;
+    animation.width = animation.height = 1;
+    std::vector<GamePicture> drawn;
+    for (const PlannedPicture& planned : plan.pictures) {
+        drawn.push_back(drawGameLine(lines[planned.frame], glyphs, zoom));
+        animation.width = std::max(animation.width, drawn.back().width);
+        animation.height = std::max(animation.height, drawn.back().height);
+    }
+    const Rgb background = lines.empty() ? 0 : lines.front().background;
+    std::vector<std::vector<std::uint32_t>> canvases;
+    for (const GamePicture& picture : drawn)
+        canvases.push_back(onCanvas(picture, animation.width, animation.height, background));
+    animation.colours = mostUsedColours(canvases);
+    if (animation.colours.empty())
+        animation.colours.push_back(background);
+    std::vector<std::uint8_t> before;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        std::vector<std::uint8_t> now = indexed(canvases[i], animation.colours);
+        animation.pictures.push_back(changedPart(before, now, animation.width, animation.height,
+                                                 plan.pictures[i].delay));
         before = std::move(now);
     }
     return animation;

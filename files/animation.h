@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/game_picture.h"
 #include "files/outcome.h"
 #include "frames/frame_times.h"
 #include "name/coloured_name.h"
@@ -104,6 +105,13 @@ class AnimationEncoder {
 // The planned pictures of the frames' names, painted and indexed.
 IndexedAnimation paintAnimation(const AnimationPlan& plan, const std::vector<std::string>& names,
                                 AnimationPainter& painter);
+
+// The planned pictures as the Game View draws each frame's line (`lines`,
+// one a list frame), in the glyphs at the zoom: every picture as large as
+// the largest, in the 256 colours used most.
+IndexedAnimation paintGameAnimation(const AnimationPlan& plan,
+                                    const std::vector<GameTextLine>& lines,
+                                    const GlyphPicture& glyphs, int zoom);
 
 // The message after writing: pictures, file and size, and what was merged
 // or lengthened. Its line breaks are single CR bytes.

@@ -1,5 +1,8 @@
 #include "files/settings.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "files/platform.h"
 #include "files/text_file.h"
 #include "name/charset.h"
@@ -225,6 +228,58 @@ std::optional<Outcome<GameId>> readGameChoice(const fs::path& folder) {
 
 Done saveGameChoice(const SettingsPlace& place, GameId game) {
     return writeOwnFile(place, kGameChoiceFileName, gameProfile(game).key);
+}
+
+namespace {
+
+std::string placeKey(GamePlace place) {
+    switch (place) {
+        case GamePlace::Scoreboard: return "scoreboard";
+        case GamePlace::Chat: return "chat";
+        case GamePlace::Kill: return "kill";
+        case GamePlace::Crosshair: return "crosshair";
+    }
+    return {};
+}
+
+std::optional<GameViewChoice> gameViewChoiceOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string shown, place, rest;
+    int zoom = 0;
+    if (!(words >> shown >> place >> zoom) || (words >> rest))
+        return std::nullopt;
+    GameViewChoice choice;
+    if (shown != "shown" && shown != "hidden")
+        return std::nullopt;
+    choice.shown = shown == "shown";
+    const auto known = std::find_if(std::begin(kGamePlaces), std::end(kGamePlaces),
+                                    [&](GamePlace p) { return placeKey(p) == place; });
+    if (known == std::end(kGamePlaces) || zoom < 1 || zoom > 3)
+        return std::nullopt;
+    choice.place = *known;
+    choice.zoom = zoom;
+    return choice;
+}
+
+}  // namespace
+
+std::optional<Outcome<GameViewChoice>> readGameViewChoice(const fs::path& folder) {
+    const auto read = readOwnFile(folder, kGameViewFileName);
+    if (!read)
+        return std::nullopt;
+    if (!*read)
+        return Failure{read->reason()};
+    const std::string line = (*read)->empty() ? std::string() : (*read)->front();
+    if (const auto choice = gameViewChoiceOf(line))
+        return *choice;
+    return Failure{"The file " + (folder / kGameViewFileName).string() +
+                   " holds no Game View choice Glyphane knows (\"" + line + "\")."};
+}
+
+Done saveGameViewChoice(const SettingsPlace& place, const GameViewChoice& choice) {
+    return writeOwnFile(place, kGameViewFileName,
+                        std::string(choice.shown ? "shown " : "hidden ") + placeKey(choice.place) +
+                            " " + std::to_string(choice.zoom));
 }
 
 std::optional<fs::path> searchRootFor(const std::string& answer, const fs::path& workingFolder) {

@@ -8,6 +8,7 @@
 
 #include "files/game_profile.h"
 #include "files/outcome.h"
+#include "name/game_text.h"
 
 namespace gly {
 
@@ -71,6 +72,23 @@ inline const std::string kGameChoiceFileName = "glygame.cfg";
 std::optional<Outcome<GameId>> readGameChoice(const std::filesystem::path& folder);
 
 Done saveGameChoice(const SettingsPlace& place, GameId game);
+
+// View > Game View and its place and zoom, kept beside the settings file in
+// a file of its own: one line, "shown scoreboard 2" or "hidden chat 3".
+inline const std::string kGameViewFileName = "glyview.cfg";
+
+struct GameViewChoice {
+    bool shown = true;
+    GamePlace place = GamePlace::Scoreboard;
+    int zoom = 2;
+    bool operator==(const GameViewChoice&) const = default;
+};
+
+// The choice the file keeps: nothing when there is no such file, a failure
+// when it cannot be read or its line is not one this program writes.
+std::optional<Outcome<GameViewChoice>> readGameViewChoice(const std::filesystem::path& folder);
+
+Done saveGameViewChoice(const SettingsPlace& place, const GameViewChoice& choice);
 
 // The drive prompt as shown: where Wine maps the drives, it says that a
 // folder is taken too.

@@ -36,6 +36,7 @@ class ExportAnimationTest : public ::testing::Test {
         ports.encoder = &encoder;
         window = std::make_unique<MainWindow>(ports);
         window->Form_Load();
+        window->mnugameview_Click();  // the scoreboard row's cells, as without the Game View
     }
     void makeFrames(const std::vector<std::string>& names, std::vector<TimeSlot> times) {
         std::vector<std::string> entries;
@@ -93,6 +94,25 @@ TEST_F(ExportAnimationTest, AnEmptyListOrACancelledBoxWritesNothing) {
     window->mnuexportanimation_Click();  // no answer: cancelled
     EXPECT_TRUE(app.dialogs.messages.empty());
     EXPECT_EQ(painter.painted, 0);
+}
+
+TEST_F(ExportAnimationTest, WhileTheGameViewIsShownEachPictureIsItsLine) {
+    window->mnugameview_Click();
+    window->userChoosesGamePlace(1);  // the chat line
+    window->userChoosesGameZoom(2);   // 3x
+    makeFrames({"^1ab", std::string(30, 'c')}, {50, 50});
+    window->exportAnimation(file("game.gif"), AnimationFormat::Gif);
+    const GameTextLine longest =
+        layOutGameText(std::string(30, 'c'), GamePlace::Chat, GameNameRules::Codes::AnyByte);
+    EXPECT_EQ(encoder.kept.width, longest.width * 3) << "every picture as large as the largest";
+    EXPECT_EQ(encoder.kept.height, longest.height * 3);
+    ASSERT_EQ(encoder.kept.pictures.size(), 2U);
+    EXPECT_LE(encoder.kept.colours.size(), 256U);
+    ASSERT_EQ(app.dialogs.messages.size(), 1U);
+    EXPECT_TRUE(app.dialogs.messages[0].text.ends_with(
+        "\r\rDrawn as the Game View draws the chat line at 3x. " +
+        window->state().gameGlyphsNote))
+        << app.dialogs.messages[0].text;
 }
 
 }  // namespace

@@ -57,10 +57,11 @@ TEST_F(GameChoiceTest, TheStatusBarChecksTheCurrentNameAsTheChosenGame) {
     app.window.userClicksFrame(0);
     const NameStatus rtcw{"In game: 4 of 35 bytes - black colour codes are removed",
                           "The game shows \"^1Hi\" (4 of 35 bytes):\n- black colour codes are "
-                          "removed"};
+                          "removed",
+                          ""};
     EXPECT_EQ(app.window.nameStatus(), rtcw);
     app.window.mnugame_Click(GameId::EtLegacy);
-    EXPECT_EQ(app.window.nameStatus(), (NameStatus{"In game: 6 of 35 bytes", ""}));
+    EXPECT_EQ(app.window.nameStatus(), (NameStatus{"In game: 6 of 35 bytes", "", ""}));
     app.window.mnugame_Click(GameId::Rtcw);
     EXPECT_EQ(app.window.nameStatus(), rtcw);
 
