@@ -28,7 +28,7 @@ constexpr std::uint16_t kEncryptedFlag = 1;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint32_t kZip64Size = 0xFFFFFFFF;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 // Little-endian fields read from a span of bytes; the caller checks the room.
 struct Fields {
@@ -77,8 +77,9 @@ Outcome<std::vector<unsigned char>> readAt(std::FILE* file, std::uint64_t offset
 }
 
 std::string sizeText(std::uint64_t bytes) {
-    if (bytes % (1024 * 1024) == 0)
-        return std::to_string(bytes / (1024 * 1024)) + " MiB";
+    constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
+    if (bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
     return std::to_string(bytes) + " bytes";
 }
 
@@ -114,7 +115,8 @@ Outcome<DirectoryPlace> directoryPlace(std::FILE* file, std::uint64_t fileSize) 
     if (!end)
         return Failure{"it is not a zip file: the end of its directory is missing"};
     const Fields fields{*tail};
-    if (*end >= kZip64LocatorBytes && fields.u32(*end - kZip64LocatorBytes) == kZip64LocatorSignature)
+    if (*end >= kZip64LocatorBytes &&
+        fields.u32(*end - kZip64LocatorBytes) == kZip64LocatorSignature)
         return Failure{"it is a ZIP64 file, which the game cannot read"};
     const std::uint16_t disk = fields.u16(*end + 4);
     const std::uint16_t directoryDisk = fields.u16(*end + 6);
@@ -153,7 +155,8 @@ Outcome<DataPack> DataPack::open(const fs::path& file) {
     const Fields fields{*directory};
     std::size_t at = 0;
     for (std::size_t number = 1; number <= place->entries; ++number) {
-        const std::string damaged = "entry " + std::to_string(number) + " of its directory is damaged";
+        const std::string damaged =
+            "entry " + std::to_string(number) + " of its directory is damaged";
         if (directory->size() - at < kDirectoryEntryBytes || fields.u32(at) != kDirectorySignature)
             return Failure{damaged};
         const std::size_t nameBytes = fields.u16(at + 28);
@@ -206,10 +209,12 @@ struct PackedReader {
 
     // The next chunk; empty at the end.
     Outcome<std::vector<unsigned char>> next() {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunkBytes));
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunkBytes));
         std::vector<unsigned char> chunk(count);
         if (std::fread(chunk.data(), 1, count, file) != count)
-            return Failure{std::ferror(file) ? "could not be read: " + systemReason(errno) : "ends early"};
+            return Failure{std::ferror(file) ? "could not be read: " + systemReason(errno)
+                                             : "ends early"};
         left -= count;
         return chunk;
     }
@@ -251,7 +256,7 @@ Outcome<std::vector<unsigned char>> readDeflated(PackedReader packed, std::size_
                 failure = next.reason();
                 break;
             }
-            chunk = std::move(*next);
+            chunk = *std::move(next);
             stream.next_in = chunk.data();
             stream.avail_in = static_cast<uInt>(chunk.size());
         }
@@ -259,16 +264,16 @@ Outcome<std::vector<unsigned char>> readDeflated(PackedReader packed, std::size_
         if (status == Z_BUF_ERROR && stream.avail_out == 0)
             failure = "is damaged: it holds more bytes than the directory says";
         else if (status != Z_OK && status != Z_STREAM_END)
-            failure = std::string("is damaged: ") +
-                      (stream.msg ? stream.msg : zError(status));
+            failure = std::string("is damaged: ") + (stream.msg ? stream.msg : zError(status));
     }
     const std::size_t produced = bytes.size() - stream.avail_out;
     inflateEnd(&stream);
     if (!failure.empty())
         return Failure{failure};
     if (produced != size)
-        return Failure{produced > size ? "is damaged: it holds more bytes than the directory says"
-                                       : "is damaged: it holds fewer bytes than the directory says"};
+        return Failure{produced > size
+                           ? "is damaged: it holds more bytes than the directory says"
+                           : "is damaged: it holds fewer bytes than the directory says"};
     bytes.resize(size);
     return bytes;
 }

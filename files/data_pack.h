@@ -18,7 +18,7 @@
 namespace gly {
 
 // The largest pack directory read, and the most entries it may hold.
-inline constexpr std::uint64_t kLargestPackDirectoryBytes = 16 * 1024 * 1024;
+inline constexpr std::uint64_t kLargestPackDirectoryBytes = std::uint64_t{16} * 1024 * 1024;
 inline constexpr std::size_t kMostPackEntries = 65535;
 
 class DataPack {

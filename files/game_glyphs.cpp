@@ -49,6 +49,7 @@ Outcome<std::vector<fs::path>> packsInSearchOrder(const fs::path& folder) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
     std::vector<fs::path> paths;
+    paths.reserve(packs.size());
     for (auto& pack : packs) paths.push_back(std::move(pack.second));
     return paths;
 }

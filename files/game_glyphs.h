@@ -20,7 +20,7 @@ namespace gly {
 // for in every pack first, then ".jpg".
 inline constexpr std::string_view kGlyphPictureEntry = "gfx/2d/hudchars";
 // The largest picture entry read, and the largest picture decoded.
-inline constexpr std::size_t kLargestGlyphEntryBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kLargestGlyphEntryBytes = std::size_t{16} * 1024 * 1024;
 inline constexpr int kLargestGlyphPictureSide = 4096;
 
 struct GlyphPicture {

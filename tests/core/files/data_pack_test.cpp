@@ -66,7 +66,8 @@ TEST_F(PackFolder, ReadsStoredAndDeflatedEntriesByNameWhateverTheirCaseAndSlashe
 }
 
 TEST_F(PackFolder, OfEqualNamesTheLastEntryCounts) {
-    const auto pack = DataPack::open(write("pak0.pk3", zipBytes({{"a.txt", "first"}, {"A.TXT", "last"}})));
+    const auto pack =
+        DataPack::open(write("pak0.pk3", zipBytes({{"a.txt", "first"}, {"A.TXT", "last"}})));
     ASSERT_EQ(failureOf(pack), std::nullopt);
     const auto read = pack->read("a.txt", 100);
     ASSERT_EQ(failureOf(read), std::nullopt);

@@ -44,16 +44,16 @@ TEST(GameGlyphs, DecodesTgaWithItsAlphaAndJpegAsOpaque) {
     std::vector<unsigned char> pixels = filledPixels(32, 16, 0x10203040);
     pixels[4 * 31 + 3] = 0;  // the top row's last pixel transparent
     const std::string tga = tgaBytes(32, 16, pixels);
-    const auto fromTga = decodeGlyphPicture({reinterpret_cast<const unsigned char*>(tga.data()),
-                                             tga.size()});
+    const auto fromTga =
+        decodeGlyphPicture({reinterpret_cast<const unsigned char*>(tga.data()), tga.size()});
     ASSERT_EQ(failureOf(fromTga), std::nullopt);
     EXPECT_EQ(fromTga->width, 32);
     EXPECT_EQ(fromTga->height, 16);
     EXPECT_EQ(fromTga->rgba, pixels);
 
     const std::string jpeg = jpegBytes(32, 16, filledPixels(32, 16, 0xF01020C0));
-    const auto fromJpeg = decodeGlyphPicture({reinterpret_cast<const unsigned char*>(jpeg.data()),
-                                              jpeg.size()});
+    const auto fromJpeg =
+        decodeGlyphPicture({reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size()});
     ASSERT_EQ(failureOf(fromJpeg), std::nullopt);
     EXPECT_EQ(fromJpeg->width, 32);
     ASSERT_EQ(fromJpeg->rgba.size(), 32u * 16 * 4);
@@ -109,7 +109,8 @@ TEST_F(GameFolder, LastPackByNameWinsAndTgaBeforeJpegInAnyPack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder game;
-        for (const auto& [name, entries] : c.packs) writeBytes(game.path() / name, zipBytes(entries));
+        for (const auto& [name, entries] : c.packs)
+            writeBytes(game.path() / name, zipBytes(entries));
         writeBytes(game.path() / "zzz_broken.pk3", "no zip");
         fs::create_directories(game.path() / "zzzz_folder.pk3");
         writeBytes(game.path() / "zzzzz.txt", zipBytes({{"gfx/2d/hudchars.tga", tgaOf(kWhite)}}));
@@ -127,7 +128,8 @@ TEST_F(GameFolder, WithoutGameOrPictureTheStandInComesWithItsReason) {
     pack("pak0.pk3", {{"gfx/2d/hudchars.png", tgaOf(kRed)}, {"hudchars.tga", tgaOf(kRed)}});
     EXPECT_EQ(load().note, "No pack in the game folder holds the glyph picture" + kStandInNote);
     writeBytes(folder.path() / "pak1.pk3", "");
-    EXPECT_EQ(load().note, "pak1.pk3 cannot be read (it is too short to be a zip file)" + kStandInNote);
+    EXPECT_EQ(load().note,
+              "pak1.pk3 cannot be read (it is too short to be a zip file)" + kStandInNote);
     const GameGlyphs missing = loadGameGlyphs(folder.path() / "none");
     EXPECT_TRUE(missing.standIn);
     EXPECT_TRUE(missing.note.starts_with("The game folder cannot be read ("));

@@ -39,9 +39,9 @@ std::string rawDeflate(const std::string& bytes) {
 // The fields a local header and a directory entry share, from the version
 // needed to the name's length.
 std::string sharedFields(const PackEntry& entry, const std::string& packed) {
-    const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
-              static_cast<uInt>(entry.bytes.size())));
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
+                                         static_cast<uInt>(entry.bytes.size())));
     return u16(20) + u16(0) + u16(entry.deflated ? 8 : 0) + u16(0) + u16(0x21) + u32(crc) +
            u32(static_cast<std::uint32_t>(packed.size())) +
            u32(static_cast<std::uint32_t>(entry.bytes.size())) +
@@ -91,7 +91,8 @@ void setU32(std::string& bytes, std::size_t at, std::uint32_t value) {
 std::vector<unsigned char> filledPixels(int width, int height, std::uint32_t rgba) {
     std::vector<unsigned char> pixels;
     for (int i = 0; i < width * height; ++i) {
-        for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<unsigned char>(rgba >> shift));
+        for (int shift : {24, 16, 8, 0})
+            pixels.push_back(static_cast<unsigned char>(rgba >> shift));
     }
     return pixels;
 }
