@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
     cmake make g++
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgif-dev  # giflib: the tests read GIF back
     libgtest-dev libgmock-dev libbenchmark-dev
+    zlib1g-dev libstb-dev fonts-dejavu-core  # the game's data packs, its glyph picture, the stand-in face
+    zip unzip  # the tests write packs with zip and read them back with unzip
     fonts-liberation fonts-quattrocento
     librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
@@ -16,7 +18,7 @@ BUILD_PACKAGES=(
 DISPLAY_PACKAGES=(xvfb x11-utils imagemagick)
 # Cross-building for Windows, running its tests under Wine, and its installer.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip xvfb
-    x11-utils librsvg2-bin imagemagick)
+    x11-utils librsvg2-bin imagemagick libz-mingw-w64-dev libstb-dev fonts-dejavu-core)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
