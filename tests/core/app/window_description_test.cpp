@@ -135,8 +135,8 @@ TEST(WindowDescription, TheFocusNamesEachControlThatTakesIt) {
         if (focus != Control::None)
             ++named[focus];
     }
-    // Every control the focus can name, cmdcancel the last of them.
-    EXPECT_EQ(named.size(), static_cast<size_t>(Control::cmdcancel));
+    // Every control the focus can name, cboGameZoom the last of them.
+    EXPECT_EQ(named.size(), static_cast<size_t>(Control::cboGameZoom));
     for (const auto& [focus, controls] : named)
         EXPECT_EQ(controls, focus == Control::picolor ? kPaletteSize : 1);
 }
