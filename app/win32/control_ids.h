@@ -21,6 +21,9 @@ enum ViewId {
     kApply,
     kPicture = 250,
     kPlay,
+    kGamePlace = 270,  // the Game View: its place and zoom selectors and its picture
+    kGameZoom,
+    kGamePicture,
     kFirstPaletteBox = 300,  // the palette's boxes, picolor_0 to picolor_7
     kFirstFilePanelPart = 400,
     kStatusBar = 500,

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/win32/control_ids.h"
@@ -34,6 +35,29 @@ GameNameStatus::GameNameStatus(HWND window, HFONT font, ToolTips& tips)
 
 void GameNameStatus::setFont(HFONT font) const {
     SendMessageW(bar_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    fitParts();
+}
+
+void GameNameStatus::fitParts() const {
+    if (shownCut_.empty()) {
+        int whole = -1;
+        SendMessageW(bar_, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole));
+        return;
+    }
+    HDC dc = GetDC(bar_);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0)));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, shownCut_.c_str(), static_cast<int>(shownCut_.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(bar_, dc);
+    // The part's borders and the size grip beside the text, one text height
+    // to spare.
+    RECT bar;
+    GetClientRect(bar_, &bar);
+    const int width = text.cx + text.cy + GetSystemMetrics(SM_CXVSCROLL);
+    int edges[] = {std::max(0, static_cast<int>(bar.right) - width), -1};
+    SendMessageW(bar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(edges));
+    SendMessageW(bar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(shownCut_.c_str()));
 }
 
 void GameNameStatus::refresh(const MainWindow& core) {
@@ -55,6 +79,10 @@ void GameNameStatus::refresh(const MainWindow& core) {
     if (line != shownLine_) {
         SendMessageW(bar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
         shownLine_ = std::move(line);
+    }
+    if (std::wstring cut = wideOfMessage(status.cut); cut != shownCut_) {
+        shownCut_ = std::move(cut);
+        fitParts();
     }
     std::wstring findings = tipOfFindings(status.findings);
     if (findings != shownFindings_) {

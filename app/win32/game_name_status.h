@@ -3,7 +3,8 @@
 // long its name is in the game and, when the game would change it, why; the
 // full findings in the tooltip, where a narrow bar cuts the line. A new
 // note from the core stands in the line's place for a few seconds, until
-// the window's note timer ends.
+// the window's note timer ends. While the Game View's place cuts the name,
+// a part of its own at the right says so.
 
 #include <windows.h>
 
@@ -24,6 +25,9 @@ class GameNameStatus {
 
     HWND handle() const { return bar_; }
     void setFont(HFONT font) const;
+    // Gives the cut's part its text's width at the bar's right; after the
+    // bar or its font changed size too.
+    void fitParts() const;
     void refresh(const MainWindow& core);
     // The note timer ended: the name's line shows again.
     void noteTimedOut(const MainWindow& core);
@@ -36,6 +40,7 @@ class GameNameStatus {
     bool noteShowing_ = false;  // the note stands in the status area until its timer ends
     std::wstring shownLine_;
     std::wstring shownFindings_;  // the tooltip
+    std::wstring shownCut_;       // the right part; none while empty
 };
 
 }  // namespace gly::win32

@@ -59,6 +59,7 @@ Standard standardOf(const ControlDescription& control) {
         case FrameList:
         case ColourBox:
         case Picture:
+        case GamePicture:
             break;
     }
     return {nullptr};
@@ -67,7 +68,8 @@ Standard standardOf(const ControlDescription& control) {
 // Whether the control shows a caption, or rows, in a font.
 bool hasText(ControlKind kind) {
     using enum ControlKind;
-    return kind != Line && kind != ColourBox && kind != Picture && kind != Area;
+    return kind != Line && kind != ColourBox && kind != Picture && kind != GamePicture &&
+           kind != Area;
 }
 
 std::wstring captionOf(const ControlDescription& control) {

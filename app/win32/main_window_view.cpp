@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/win32/frame_list_group.h"
+#include "app/win32/game_view_group.h"
 #include "app/win32/layout.h"
 #include "app/win32/menu_shortcuts.h"
 #include "app/win32/preview_group.h"
@@ -76,6 +77,7 @@ void MainWindowView::build() {
     fitFrameListRows();
     palette_ = std::make_unique<PaletteView>(context);
     preview_ = std::make_unique<PreviewGroup>(context);
+    gameView_ = std::make_unique<GameViewGroup>(context);
     filePanel_ = std::make_unique<FilePanelView>(context);
     status_ = std::make_unique<GameNameStatus>(window_, layout_->fonts().plain, *tips_);
     const MainWindowState& state = core_.state();
@@ -187,6 +189,7 @@ LRESULT MainWindowView::handle(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SIZE:
             SendMessageW(status_->handle(), WM_SIZE, 0, 0);
+            status_->fitParts();
             if (w != SIZE_MINIMIZED)
                 followSize();
             break;
@@ -236,7 +239,7 @@ void MainWindowView::command(int id, int code) {
     if (code == BN_CLICKED && buttonClicked(id))
         return;
     if (menus_->command(id) || frameList_->command(id, code) || palette_->command(id) ||
-        filePanel_->command(id, code))
+        gameView_->command(id, code) || filePanel_->command(id, code))
         return;
     if (id == IDOK)
         filePanel_->enterPressed(GetFocus());
@@ -260,6 +263,7 @@ void MainWindowView::refresh() {
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
+    gameView_->refresh();
     filePanel_->refresh();
     status_->refresh(core_);
     for (const auto& timer : timers_) timer->sync();
@@ -275,11 +279,13 @@ void MainWindowView::showWindowState() {
     // is unsaved work.
     showText(window_, wideOfFileText(core_.windowCaption()));
     // The window keeps the room the user gave it when the file panel opens
-    // or closes, and fits the screen's work area.
-    if (core_.state().windowWidth == shownWidth_)
+    // or closes or the Game View shows or hides, and fits the screen's work
+    // area.
+    const SIZE ownTwips{core_.state().windowWidth, core_.clientHeight()};
+    if (ownTwips.cx == shownOwnSize_.cx && ownTwips.cy == shownOwnSize_.cy)
         return;
     const SIZE room = layout_->room();
-    shownWidth_ = core_.state().windowWidth;
+    shownOwnSize_ = ownTwips;
     const SIZE own = ownWindowSize();
     const RECT work = workArea();
     const LONG height = std::min(own.cy + room.cy, work.bottom - work.top);
@@ -301,13 +307,17 @@ RECT MainWindowView::workArea() const {
     return screen.rcWork;
 }
 
+int MainWindowView::statusHeight() const {
+    RECT statusRect{};
+    GetWindowRect(status_->handle(), &statusRect);
+    return statusRect.bottom - statusRect.top;
+}
+
 // The client area as the core sizes it, with the status bar below it.
 SIZE MainWindowView::ownClientSize() const {
     const Scale& scale = layout_->scale();
-    RECT statusRect{};
-    GetWindowRect(status_->handle(), &statusRect);
     return {scale.pixels(core_.state().windowWidth),
-            scale.pixels(kClientHeight) + (statusRect.bottom - statusRect.top)};
+            scale.pixels(core_.clientHeight()) + statusHeight()};
 }
 
 SIZE MainWindowView::ownWindowSize() const {
@@ -334,11 +344,11 @@ SIZE MainWindowView::roomBeyondOwnSize() const {
 void MainWindowView::followSize() {
     RECT client{};
     GetClientRect(window_, &client);
-    const int status = ownClientSize().cy - layout_->scale().pixels(kClientHeight);
+    const int status = statusHeight();
     SCROLLINFO scroll{};
     scroll.cbSize = sizeof scroll;
     scroll.fMask = SIF_RANGE | SIF_PAGE;
-    scroll.nMax = layout_->scale().pixels(kClientHeight - kFrameListGive) - 1;
+    scroll.nMax = layout_->scale().pixels(core_.clientHeight() - kFrameListGive) - 1;
     scroll.nPage = static_cast<UINT>(std::max(0L, client.bottom - status));
     // Showing or hiding the scroll bar resizes the client area again.
     SetScrollInfo(window_, SB_VERT, &scroll, TRUE);
@@ -395,7 +405,7 @@ void MainWindowView::scrollToShow(HWND control) {
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
     GetClientRect(window_, &client);
-    const int status = ownClientSize().cy - layout_->scale().pixels(kClientHeight);
+    const int status = statusHeight();
     const int shownBottom = client.bottom - status;
     if (place.top < 0)
         scrollTo(layout_->scrolled() + place.top);
@@ -426,7 +436,7 @@ void MainWindowView::dpiChanged(UINT dpi, const RECT& suggested) {
     preview_->editor().placeCellTips();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    shownWidth_ = 0;  // sized again, to fit the screen at this DPI
+    shownOwnSize_ = {};  // sized again, to fit the screen at this DPI
     showWindowState();
     InvalidateRect(window_, nullptr, TRUE);
 }

@@ -22,6 +22,7 @@ namespace gly::win32 {
 
 class FilePanelView;
 class FrameListGroup;
+class GameViewGroup;
 class Layout;
 class MenuShortcuts;
 class PaletteView;
@@ -55,6 +56,7 @@ class MainWindowView {
     bool buttonClicked(int id);
     void refresh();
     void showWindowState();
+    int statusHeight() const;
     SIZE ownClientSize() const;
     SIZE ownWindowSize() const;
     SIZE roomBeyondOwnSize() const;
@@ -80,12 +82,13 @@ class MainWindowView {
     std::unique_ptr<FrameListGroup> frameList_;
     std::unique_ptr<PaletteView> palette_;
     std::unique_ptr<PreviewGroup> preview_;
+    std::unique_ptr<GameViewGroup> gameView_;
     std::unique_ptr<FilePanelView> filePanel_;
     std::unique_ptr<GameNameStatus> status_;
     std::array<std::unique_ptr<TimerDriver>, 3> timers_;
     // Whether each of MainWindow::greyableControls() was last shown enabled.
     std::vector<std::optional<bool>> shownEnabled_;
-    int shownWidth_ = 0;  // twips: the core's window width the window was last sized for
+    SIZE shownOwnSize_{};  // twips: the core's client size the window was last sized for
 };
 
 }  // namespace gly::win32

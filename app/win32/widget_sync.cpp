@@ -31,4 +31,9 @@ void showFieldText(HWND box, const std::wstring& text) {
     }
 }
 
+void showSelection(HWND list, int index) {
+    if (SendMessageW(list, CB_GETCURSEL, 0, 0) != index)
+        SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 }  // namespace gly::win32

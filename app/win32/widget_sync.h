@@ -22,5 +22,7 @@ void showText(HWND window, const std::wstring& text);
 // a key the core did not take leaves the caret where it was before the key
 // (its place counted from the end).
 void showFieldText(HWND box, const std::wstring& text);
+// Selects a drop-down list's entry `index` unless it is selected already.
+void showSelection(HWND list, int index);
 
 }  // namespace gly::win32

@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -221,7 +222,8 @@ class WorkingFolder {
 
 constexpr int kFileNameBox = win32::kFirstFilePanelPart + 4;
 
-// The window started in a working folder, shown.
+// The window started in a working folder, shown; `gameFiles` (names and
+// bytes) are written into its game folder before it starts.
 class StartedWindow {
   public:
     WorkingFolder folder;
@@ -233,8 +235,10 @@ class StartedWindow {
     std::unique_ptr<MainWindow> core;
     std::unique_ptr<MainWindowView> view;
 
-    StartedWindow() {
+    explicit StartedWindow(const std::map<std::string, std::string>& gameFiles = {}) {
         folder.writeSettings();
+        for (const auto& [name, bytes] : gameFiles)
+            std::ofstream(folder.path() / "game" / name, std::ios::binary) << bytes;
         Ports ports{dialogs, random, process, folder.path()};
         ports.settingsFolder = settingsFolder();
         ports.painter = &painter;
@@ -308,15 +312,19 @@ class StartedWindow {
         return place;
     }
 
-    void chooseEffect(int index) {
-        HWND box = GetDlgItem(view->handle(), win32::kEffects);
+    // Entry `index` chosen in the drop-down list `id` as the user does: a
+    // click opens it, the entry is chosen and the list tells its window.
+    void chooseInList(int id, int index) {
+        HWND box = GetDlgItem(view->handle(), id);
         click(box, centreOf(box));
         SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
         SendMessageW(box, CB_SETCURSEL, index, 0);
-        SendMessageW(view->handle(), WM_COMMAND, MAKEWPARAM(win32::kEffects, CBN_SELENDOK),
+        SendMessageW(view->handle(), WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK),
                      reinterpret_cast<LPARAM>(box));
         pumpMessages();
     }
+
+    void chooseEffect(int index) { chooseInList(win32::kEffects, index); }
 
     // A menu entry chosen, by the core's name for it.
     void menu(const std::string& name) {
@@ -430,12 +438,18 @@ class StartedWindow {
         return search.tip;
     }
 
-    // The status area's text.
-    std::wstring status() const {
+    // The text of the status bar's part `part`: the status area, then the
+    // Game View's cut.
+    std::wstring status(int part = 0) const {
         HWND bar = GetDlgItem(view->handle(), win32::kStatusBar);
-        std::wstring text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)), L'\0');
-        SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+        std::wstring text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0)), L'\0');
+        SendMessageW(bar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text.data()));
         return text;
+    }
+
+    int statusParts() const {
+        HWND bar = GetDlgItem(view->handle(), win32::kStatusBar);
+        return static_cast<int>(SendMessageW(bar, SB_GETPARTS, 0, 0));
     }
 
     // The frameset saved through the file panel as `name`.gly.

@@ -353,6 +353,7 @@ TEST(Win32Window, GameFolderIsChosenInTheSystemsFolderBoxAndTheStatusAreaNotesIt
 // A GIF file read block by block: whether it is a whole GIF89a, the
 // Netscape block's loop count (-1 without one) and each picture's delay.
 struct GifOutline {
+    int width = 0, height = 0;  // the logical screen's
     bool whole = false;
     int loops = -1;
     std::vector<int> delays;
@@ -377,6 +378,8 @@ GifOutline outlineOf(const std::string& bytes) {
     };
     if (bytes.compare(0, 6, "GIF89a") != 0)
         return outline;
+    outline.width = word(6);
+    outline.height = word(8);
     const int screen = byte(10);
     at = 13 + (screen & 0x80 ? 3 << ((screen & 7) + 1) : 0);
     int delay = -1;
@@ -437,6 +440,11 @@ TEST(Win32Window, ExportAnimationWritesALoopingGifOfTheFramesThroughTheFileBox) 
     EXPECT_EQ(outline.loops, 0) << "loops forever";
     // Wait steps of 5 ms as hundredths of a second.
     EXPECT_EQ(outline.delays, (std::vector<int>{10, 20, 30}));
+    // The Game View is shown: each picture is its line at its zoom.
+    const GameTextLine line = window.core->gameViewLine();
+    const int zoom = window.core->state().gameZoom;
+    EXPECT_EQ(outline.width, line.width * zoom);
+    EXPECT_EQ(outline.height, line.height * zoom);
     ASSERT_EQ(window.dialogs.messages.size(), 1u);
     EXPECT_NE(window.dialogs.messages[0].find("spin.GIF:"), std::string::npos)
         << window.dialogs.messages[0];
@@ -644,6 +652,8 @@ TEST(Win32Window, TabLeavesTheCellsAndWalksEveryControlPaletteIncluded) {
         {win32::kFirstPaletteBox + 7, Control::picolor},
         {win32::kPicture, Control::Picture1},
         {win32::kPlay, Control::cmdplay},
+        {win32::kGamePlace, Control::cboGamePlace},
+        {win32::kGameZoom, Control::cboGameZoom},
         {win32::kFrameList, Control::lstframes},
         {win32::kNameField, Control::txtNamestring},
     };

@@ -1,0 +1,81 @@
+#include "app/win32/game_view_group.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/win32/text_edge.h"
+#include "app/win32/widget_sync.h"
+#include "files/win32/game_picture_box.h"
+
+namespace gly::win32 {
+namespace {
+
+void fillList(HWND list, const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries)
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
+}
+
+// Where `value` stands in the core's table of choices.
+template <class Choices, class Value>
+int indexIn(const Choices& choices, const Value& value) {
+    return static_cast<int>(std::ranges::find(choices, value) - std::begin(choices));
+}
+
+}  // namespace
+
+GameViewGroup::GameViewGroup(ViewContext context) : context_(context) {
+    Layout& layout = context_.layout;
+    firstPlaced_ = layout.count();
+    context_.addControls("fraGameView", [this](const ControlDescription& control) {
+        if (control.kind != ControlKind::GamePicture)
+            return false;
+        picture_ = std::make_unique<GamePictureBox>(context_.layout, control);
+        context_.adopt(picture_->handle(), control.name);
+        return true;
+    });
+    endPlaced_ = layout.count();
+    place_ = layout.control("cboGamePlace");
+    zoom_ = layout.control("cboGameZoom");
+    glyphs_ = layout.control("lblGameGlyphs");
+    fillList(place_, MainWindow::gamePlaceEntries());
+    fillList(zoom_, MainWindow::gameZoomEntries());
+}
+
+GameViewGroup::~GameViewGroup() = default;
+
+HWND GameViewGroup::picture() const {
+    return picture_->handle();
+}
+
+bool GameViewGroup::command(int id, int code) {
+    if (id != kGamePlace && id != kGameZoom)
+        return false;
+    if (code == CBN_SELENDOK) {
+        MainWindow& core = context_.core;
+        const int index =
+            static_cast<int>(SendMessageW(id == kGamePlace ? place_ : zoom_, CB_GETCURSEL, 0, 0));
+        if (id == kGamePlace)
+            context_.run([&core, index] { core.userChoosesGamePlace(index); });
+        else
+            context_.run([&core, index] { core.userChoosesGameZoom(index); });
+    }
+    return true;
+}
+
+void GameViewGroup::refresh() {
+    const MainWindow& core = context_.core;
+    const MainWindowState& state = core.state();
+    if (state.gameViewShown != shownOpen_) {
+        context_.layout.show(firstPlaced_, endPlaced_, state.gameViewShown);
+        shownOpen_ = state.gameViewShown;
+    }
+    showSelection(place_, indexIn(kGamePlaces, state.gamePlace));
+    showSelection(zoom_, indexIn(kGameZooms, state.gameZoom));
+    showText(glyphs_, wideOfMessage(state.gameGlyphsNote));
+    if (state.gameViewShown)
+        picture_->show(core.gameViewPicture());
+}
+
+}  // namespace gly::win32
