@@ -45,7 +45,8 @@ void GameNameStatus::fitParts() const {
         return;
     }
     HDC dc = GetDC(bar_);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0)));
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0)));
     SIZE text{};
     GetTextExtentPoint32W(dc, shownCut_.c_str(), static_cast<int>(shownCut_.size()), &text);
     SelectObject(dc, old);

@@ -41,7 +41,8 @@ void GamePictureBox::paint(HDC dc) const {
 }
 
 LRESULT CALLBACK GamePictureBox::procedure(HWND box, UINT message, WPARAM w, LPARAM l) {
-    const auto* view = reinterpret_cast<const GamePictureBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+    const auto* view =
+        reinterpret_cast<const GamePictureBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;

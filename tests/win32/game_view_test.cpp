@@ -32,9 +32,9 @@ void fillCell(std::vector<unsigned char>& rgba, unsigned char byte, std::uint32_
     const int cell = kGridSide / 16;
     for (int y = 0; y < cell; ++y) {
         for (int x = 0; x < cell; ++x) {
-            const size_t at = (static_cast<size_t>((byte >> 4) * cell + y) * kGridSide +
-                               (byte & 15) * cell + x) *
-                              4;
+            const size_t at =
+                (static_cast<size_t>((byte >> 4) * cell + y) * kGridSide + (byte & 15) * cell + x) *
+                4;
             rgba[at] = static_cast<unsigned char>(rgb >> 16);
             rgba[at + 1] = static_cast<unsigned char>(rgb >> 8);
             rgba[at + 2] = static_cast<unsigned char>(rgb);
@@ -47,8 +47,8 @@ std::string glyphPack() {
     std::vector<unsigned char> rgba = filledPixels(kGridSide, kGridSide, 0);
     fillCell(rgba, 'A', 0xFFFFFF);
     fillCell(rgba, 'B', kGreen);
-    return zipBytes({{std::string(kGlyphPictureEntry) + ".tga",
-                      tgaBytes(kGridSide, kGridSide, rgba), true}});
+    return zipBytes(
+        {{std::string(kGlyphPictureEntry) + ".tga", tgaBytes(kGridSide, kGridSide, rgba), true}});
 }
 
 // The game folder as the game has it (its sp_pak2.pk3 empty, which the
@@ -113,8 +113,7 @@ Shown expectShowsTheCoresPicture(const StartedWindow& window) {
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
             const bool inPicture = x < picture.width && y < picture.height;
-            const std::uint32_t expected =
-                inPicture ? picture.at(x, y) & 0xFFFFFF : faceColour();
+            const std::uint32_t expected = inPicture ? picture.at(x, y) & 0xFFFFFF : faceColour();
             if (shown.at(x, y) != expected && wrong++ < 3)
                 ADD_FAILURE() << "pixel " << x << "," << y << " shows " << std::hex
                               << shown.at(x, y) << " for " << expected;

@@ -344,7 +344,10 @@ TEST(Win32Window, GameFolderIsChosenInTheSystemsFolderBoxAndTheStatusAreaNotesIt
     const std::string chosen = (rtcw / "Main").string() + "\\";
     EXPECT_EQ(window.core->state().gameDir, chosen);
     EXPECT_EQ(fileBytes(window.folder.path() / "gly.cfg"), chosen + "\r\n");
-    EXPECT_EQ(window.status(), L"  Scripts will be exported to " + win32::wideOfFileText(chosen));
+    // The new folder's glyphs (none: the stand-in) are said with it.
+    EXPECT_EQ(window.status(), L"  Scripts will be exported to " + win32::wideOfFileText(chosen) +
+                                   L". " +
+                                   win32::wideOfMessage(window.core->state().gameGlyphsNote));
 
     window.menu("mnufileexport");
     EXPECT_TRUE(fs::exists(rtcw / "Main" / "name.cfg"));
@@ -548,7 +551,8 @@ TEST(Win32Window, AltWithALetterNeverTypesAndChoosesByAccessKey) {
         ASSERT_EQ(GetFocus(), GetDlgItem(window.view->handle(), box));
         const MainWindowState& state = window.core->state();
         const std::string name = state.txtNamestring.get(), time = state.txttime.get();
-        for (const UINT letter : {'Z', 'K', 'W', 'J'}) window.pressWithAlt(letter);
+        // No menu or button has these (W opens the View menu).
+        for (const UINT letter : {'Z', 'K', 'Q', 'J'}) window.pressWithAlt(letter);
         EXPECT_EQ(state.txtNamestring.get(), name) << "box " << box;
         EXPECT_EQ(state.txttime.get(), time) << "box " << box;
         EXPECT_EQ(window.core->frameCount(), 1);
@@ -681,8 +685,8 @@ TEST(Win32Window, TheFocusedPaletteBoxAndEmptyListShowItAndSpacePicksTheColour) 
     HWND view = window.view->handle();
     HWND list = GetDlgItem(view, win32::kFrameList);
     window.perform({"cell", {"0"}});
-    window.press(VK_TAB);
-    window.press(VK_TAB);
+    // Play and the Game View's two lists come before the list.
+    for (int i = 0; i < 4; ++i) window.press(VK_TAB);
     expectFocusOn(window, win32::kFrameList, Control::lstframes);
     // Windows asks the window to draw an empty list's focus mark as row -1
     // (Wine draws it itself, so the test asks as Windows does).
@@ -922,6 +926,8 @@ TEST(Win32Window, LoadingShowsTheFirstFrame) {
 // and its tooltip holds the findings in full, where the area cuts its line.
 TEST(Win32Window, TheStatusAreaFollowsTheChosenGameAndItsTipHoldsTheFindings) {
     StartedWindow window;
+    // The start-up note on the glyphs ends first.
+    SendMessageW(window.view->handle(), WM_TIMER, win32::kNoteTimer, 0);
     window.perform({"click", {"cmdAddframe"}});
     window.retype(win32::kNameField, "^1Hi^0");
     HWND bar = GetDlgItem(window.view->handle(), win32::kStatusBar);
