@@ -39,6 +39,11 @@ GameViewGroup::GameViewGroup(ViewContext context) : context_(context) {
     place_ = layout.control("cboGamePlace");
     zoom_ = layout.control("cboGameZoom");
     glyphs_ = layout.control("lblGameGlyphs");
+    // The note may be longer than its line: cut short with an ellipsis and
+    // whole in its tip, which the label needs SS_NOTIFY to show.
+    SetWindowLongPtrW(
+        glyphs_, GWL_STYLE,
+        GetWindowLongPtrW(glyphs_, GWL_STYLE) | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY);
     fillList(place_, MainWindow::gamePlaceEntries());
     fillList(zoom_, MainWindow::gameZoomEntries());
 }
@@ -73,7 +78,11 @@ void GameViewGroup::refresh() {
     }
     showSelection(place_, indexIn(kGamePlaces, state.gamePlace));
     showSelection(zoom_, indexIn(kGameZooms, state.gameZoom));
-    showText(glyphs_, wideOfMessage(state.gameGlyphsNote));
+    if (const std::wstring note = wideOfMessage(state.gameGlyphsNote);
+        note != windowText(glyphs_)) {
+        SetWindowTextW(glyphs_, note.c_str());
+        context_.tips.show(glyphs_, note);
+    }
     if (state.gameViewShown)
         picture_->show(core.gameViewPicture());
 }
