@@ -74,7 +74,7 @@ void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat for
 }
 
 IndexedAnimation MainWindow::paintFrames(const AnimationPlan& plan,
-                                        const std::vector<std::string>& names) const {
+                                         const std::vector<std::string>& names) const {
     if (!gameViewShown)
         return paintAnimation(plan, names, *ports_.painter);
     const GameNameRules& rules = gameProfile().names;

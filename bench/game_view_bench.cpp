@@ -25,7 +25,8 @@ void BM_GameViewFrame3x(benchmark::State& state) {
     timeEach(
         state,
         [&] {
-            bench.window.userEditsName("^1Glyph^3ane^5" + std::to_string(run++) + "^2Scoreboard^4row");
+            bench.window.userEditsName("^1Glyph^3ane^5" + std::to_string(run++) +
+                                       "^2Scoreboard^4row");
         },
         [&] { benchmark::DoNotOptimize(bench.window.gameViewPicture().pixels.data()); });
 }
@@ -47,8 +48,7 @@ void BM_GameLookGif1001(benchmark::State& state) {
     timeEach(
         state, [] {},
         [&] {
-            const auto animation =
-                gly::paintGameAnimation(plan, lines, gly::standInGlyphs(), 3);
+            const auto animation = gly::paintGameAnimation(plan, lines, gly::standInGlyphs(), 3);
             benchmark::DoNotOptimize(writer.encode(animation, gly::AnimationFormat::Gif));
         });
 }

@@ -57,8 +57,7 @@ std::vector<std::uint8_t> indexed(std::span<const std::uint32_t> pixels,
 // The smallest box around the pixels that differ from the picture before;
 // the whole picture for the first, one pixel when nothing changed.
 IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
-                           const std::vector<std::uint8_t>& now, int width, int height,
-                           int delay) {
+                           const std::vector<std::uint8_t>& now, int width, int height, int delay) {
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
