@@ -79,6 +79,7 @@ IndexedAnimation MainWindow::paintFrames(const AnimationPlan& plan,
         return paintAnimation(plan, names, *ports_.painter);
     const GameNameRules& rules = gameProfile().names;
     std::vector<GameTextLine> lines;
+    lines.reserve(names.size());
     for (const std::string& name : names)
         lines.push_back(layOutGameText(checkGameName(name, rules).shown, gamePlace, rules.codes));
     return paintGameAnimation(plan, lines, glyphs_.picture, gameZoom);

@@ -107,6 +107,7 @@ void countColours(std::span<const std::uint32_t> pixels, std::unordered_map<Rgb,
 // A GIF holds 256 colours: the ones most used.
 std::vector<Rgb> mostUsedColours(const std::unordered_map<Rgb, long>& uses) {
     std::vector<std::pair<long, Rgb>> byUse;
+    byUse.reserve(uses.size());
     for (const auto& [rgb, count] : uses) byUse.emplace_back(-count, rgb);
     std::sort(byUse.begin(), byUse.end());
     std::vector<Rgb> colours;
