@@ -41,7 +41,8 @@ void drawGlyph(GamePicture& picture, const GameGlyph& glyph, const GameTextLine&
         std::uint32_t* row = &picture.pixels[static_cast<size_t>(top + y) * picture.width];
         for (int x = 0; x < boxWidth && left + x < picture.width; ++x) {
             const int sourceX = cellLeft + (2 * x + 1) * cellWidth / (2 * boxWidth);
-            row[left + x] = blend(row[left + x], sourceRow + static_cast<ptrdiff_t>(sourceX) * 4, glyph.colour);
+            row[left + x] =
+                blend(row[left + x], sourceRow + static_cast<ptrdiff_t>(sourceX) * 4, glyph.colour);
         }
     }
 }
