@@ -84,7 +84,7 @@ void GameNameStatusTest::statusBarFollowsTheCurrentFrame() {
 void GameNameStatusTest::statusBarLeavesTheRestOfTheWindowInPlace() {
     StartedView started;
     const QWidget* client = started.view->centralWidget();
-    QCOMPARE(client->height(), gly::pixelsOfTwips(5985));
+    QCOMPARE(client->height(), gly::pixelsOfTwips(5985 + 2190));  // the Game View shown
     const QSize empty = started.view->size();
     started.addFrames({"^1a^0b^"}, {"10"});
     QCOMPARE(started.view->size(), empty);
