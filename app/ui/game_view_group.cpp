@@ -34,8 +34,8 @@ GameViewGroup::GameViewGroup(ViewContext context, QWidget* window)
     makeControlsIn(group_, context_.focus);
     places_ = connectList("cboGamePlace", MainWindow::gamePlaceEntries(),
                           &MainWindow::userChoosesGamePlace);
-    zooms_ = connectList("cboGameZoom", MainWindow::gameZoomEntries(),
-                         &MainWindow::userChoosesGameZoom);
+    zooms_ =
+        connectList("cboGameZoom", MainWindow::gameZoomEntries(), &MainWindow::userChoosesGameZoom);
     picture_ = controlIn<GameViewPicture>(group_, "picGameView");
     glyphs_ = controlIn<QLabel>(group_, "lblGameGlyphs");
 }

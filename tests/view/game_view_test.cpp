@@ -31,7 +31,8 @@ std::string glyphPicture() {
     std::vector<unsigned char> rgba(static_cast<size_t>(kGlyphSide) * kGlyphSide * 4, 0);
     for (int y = 0; y < kGlyphSide; ++y) {
         for (int x = 0; x < kGlyphSide; ++x) {
-            const gly::Rgb texel = texelOf(static_cast<unsigned char>(16 * (y / kCellSide) + x / kCellSide));
+            const gly::Rgb texel =
+                texelOf(static_cast<unsigned char>(16 * (y / kCellSide) + x / kCellSide));
             if (texel == 0)
                 continue;
             unsigned char* pixel = &rgba[(static_cast<size_t>(y) * kGlyphSide + x) * 4];
@@ -51,7 +52,8 @@ void writeFile(const QString& path, const std::string& bytes) {
 }
 
 std::string packBytes() {
-    return gly::testing::zipBytes({{std::string(gly::kGlyphPictureEntry) + ".tga", glyphPicture()}});
+    return gly::testing::zipBytes(
+        {{std::string(gly::kGlyphPictureEntry) + ".tga", glyphPicture()}});
 }
 
 // The game folder with the game file and pak0.pk3 holding the glyph picture.

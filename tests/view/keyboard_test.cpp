@@ -26,13 +26,20 @@ QString focusedName() {
 // The control of the core that the widget stands for.
 Control controlOf(const QString& widget) {
     static const std::pair<const char*, Control> kControls[] = {
-        {"lstframes", Control::lstframes}, {"txtNamestring", Control::txtNamestring},
-        {"txttime", Control::txttime},     {"cmdAddframe", Control::cmdAddframe},
-        {"cmdcopy", Control::cmdcopy},     {"Command1", Control::Command1},
-        {"Combo1", Control::Combo1},       {"fxvalue", Control::fxvalue},
-        {"fxapply", Control::fxapply},     {"Picture1", Control::Picture1},
-        {"cmdplay", Control::cmdplay},     {"txtfilename", Control::txtfilename},
-        {"cboGamePlace", Control::cboGamePlace}, {"cboGameZoom", Control::cboGameZoom},
+        {"lstframes", Control::lstframes},
+        {"txtNamestring", Control::txtNamestring},
+        {"txttime", Control::txttime},
+        {"cmdAddframe", Control::cmdAddframe},
+        {"cmdcopy", Control::cmdcopy},
+        {"Command1", Control::Command1},
+        {"Combo1", Control::Combo1},
+        {"fxvalue", Control::fxvalue},
+        {"fxapply", Control::fxapply},
+        {"Picture1", Control::Picture1},
+        {"cmdplay", Control::cmdplay},
+        {"txtfilename", Control::txtfilename},
+        {"cboGamePlace", Control::cboGamePlace},
+        {"cboGameZoom", Control::cboGameZoom},
     };
     if (widget.startsWith("picolor_"))
         return Control::picolor;
@@ -287,11 +294,10 @@ void KeyboardTest::tabWalksEveryControlAndLeavesTheCells() {
     QStringList walked;
     QTest::mouseClick(started.list()->viewport(), Qt::LeftButton, {}, started.rowCentre(0));
     const QStringList everyControl{
-        "txtNamestring", "txttime",   "cmdAddframe", "cmdcopy",      "Command1",
-        "Combo1",        "fxvalue",   "fxapply",     "picolor_0",    "picolor_1",
-        "picolor_2",     "picolor_3", "picolor_4",   "picolor_5",    "picolor_6",
-        "picolor_7",     "Picture1",  "cmdplay",     "cboGamePlace", "cboGameZoom",
-        "lstframes",     "txtNamestring"};
+        "txtNamestring", "txttime",     "cmdAddframe", "cmdcopy",      "Command1",  "Combo1",
+        "fxvalue",       "fxapply",     "picolor_0",   "picolor_1",    "picolor_2", "picolor_3",
+        "picolor_4",     "picolor_5",   "picolor_6",   "picolor_7",    "Picture1",  "cmdplay",
+        "cboGamePlace",  "cboGameZoom", "lstframes",   "txtNamestring"};
     for (qsizetype i = 0; i < everyControl.size(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(started.core.state().focus, controlOf(focusedName()));
