@@ -1,5 +1,6 @@
 #include "app/ui/game_view_group.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <iterator>
@@ -16,6 +17,12 @@ template <typename Value, size_t count>
 int indexOf(const Value (&offered)[count], Value value) {
     return static_cast<int>(std::find(std::begin(offered), std::end(offered), value) -
                             std::begin(offered));
+}
+
+// The label as tall as the list beside it, so that its text, centred, is
+// level with the list's.
+void levelWith(QLabel* label, const QComboBox* list) {
+    label->setGeometry(label->x(), list->y(), label->width(), list->height());
 }
 
 void showIndex(QComboBox* list, int index) {
@@ -36,8 +43,11 @@ GameViewGroup::GameViewGroup(ViewContext context, QWidget* window)
                           &MainWindow::userChoosesGamePlace);
     zooms_ =
         connectList("cboGameZoom", MainWindow::gameZoomEntries(), &MainWindow::userChoosesGameZoom);
+    levelWith(controlIn<QLabel>(group_, "lblGamePlace"), places_);
+    levelWith(controlIn<QLabel>(group_, "lblGameZoom"), zooms_);
     picture_ = controlIn<GameViewPicture>(group_, "picGameView");
     glyphs_ = controlIn<QLabel>(group_, "lblGameGlyphs");
+    glyphs_->installEventFilter(this);
 }
 
 QComboBox* GameViewGroup::connectList(std::string_view name,
@@ -62,7 +72,28 @@ void GameViewGroup::refresh() {
     showIndex(places_, indexOf(kGamePlaces, state.gamePlace));
     showIndex(zooms_, indexOf(kGameZooms, state.gameZoom));
     picture_->showPicture(core.gameViewPicture());
-    showCaption(glyphs_, state.gameGlyphsNote);
+    showGlyphsNote(toQString(state.gameGlyphsNote));
+}
+
+bool GameViewGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == glyphs_ && event->type() == QEvent::Resize)
+        fitGlyphsNote();
+    return QObject::eventFilter(watched, event);
+}
+
+void GameViewGroup::showGlyphsNote(const QString& note) {
+    if (note == glyphsNote_)
+        return;
+    glyphsNote_ = note;
+    glyphs_->setToolTip(note);
+    fitGlyphsNote();
+}
+
+void GameViewGroup::fitGlyphsNote() {
+    const QString shown = glyphs_->fontMetrics().elidedText(glyphsNote_, Qt::ElideRight,
+                                                            glyphs_->contentsRect().width());
+    if (glyphs_->text() != shown)
+        glyphs_->setText(shown);
 }
 
 }  // namespace gly

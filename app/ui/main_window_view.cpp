@@ -205,6 +205,10 @@ void MainWindowView::buildStatusBar() {
     bar->setFont(plainFont());
     gameNameStatus_ = new GameNameStatus(bar);
     bar->addWidget(gameNameStatus_, 1);
+    // A note stands in the name status's place, even one shown before the
+    // window first was.
+    connect(bar, &QStatusBar::messageChanged, gameNameStatus_,
+            [this](const QString& note) { gameNameStatus_->setVisible(note.isEmpty()); });
     gameCutStatus_ = new GameCutStatus(bar);
     bar->addPermanentWidget(gameCutStatus_);
 }

@@ -148,6 +148,7 @@ class GameViewTest : public QObject {
     void theStandInIsUsedAndToldWithoutAUsablePack_data();
     void theStandInIsUsedAndToldWithoutAUsablePack();
     void theMenuHidesAndShowsThePanel();
+    void theListsLabelsAreLevelWithThem();
     void playDrawsEachFrameInTurn();
 };
 
@@ -229,8 +230,11 @@ void GameViewTest::theStandInIsUsedAndToldWithoutAUsablePack() {
             writeFile(game.filePath("pak0.pk3"), pack.substr(0, pack.size() / 2));
         }
     });
-    const QString note = started.find<QLabel>("lblGameGlyphs")->text();
+    auto* label = started.find<QLabel>("lblGameGlyphs");
+    const QString note = label->toolTip();  // the label is too narrow for it
     QVERIFY2(note.endsWith("the Game View draws Glyphane's stand-in face."), qPrintable(note));
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(note.startsWith(label->text().chopped(1)));
     QCOMPARE(note.contains("pak0.pk3"), truncated);
     QCOMPARE(started.view->statusBar()->currentMessage(), note);
     started.addFrames({"AB"}, {"50"});
@@ -260,6 +264,17 @@ void GameViewTest::theMenuHidesAndShowsThePanel() {
     QVERIFY(menu->isChecked());
     QVERIFY(panel->isVisible());
     QTRY_COMPARE(started.view->height(), shown);
+}
+
+void GameViewTest::theListsLabelsAreLevelWithThem() {
+    StartedView started;
+    for (const auto& [label, list] :
+         {std::pair{"lblGamePlace", "cboGamePlace"}, std::pair{"lblGameZoom", "cboGameZoom"}}) {
+        const QRect labelBox = started.find(label)->geometry();
+        const QRect listBox = started.find(list)->geometry();
+        QCOMPARE(labelBox.center().y(), listBox.center().y());
+        QVERIFY2(labelBox.right() < listBox.left(), label);
+    }
 }
 
 void GameViewTest::playDrawsEachFrameInTurn() {
