@@ -136,6 +136,11 @@ screenshot_on_virtual_display() {
     window=$(wait_for_main_window 30)
     if [[ -n $window ]]; then
         sleep 1  # let the window paint
+        # A caller's before_screenshot WINDOW may work the window first.
+        if declare -F before_screenshot >/dev/null; then
+            before_screenshot "$window"
+            sleep 1
+        fi
         import -window "$window" "png:$output"
     else
         echo "warning: the main window did not show within 30 s; saving the whole screen" >&2
