@@ -74,11 +74,12 @@ void MainWindow::exportAnimation(std::filesystem::path file, AnimationFormat for
 }
 
 IndexedAnimation MainWindow::paintFrames(const AnimationPlan& plan,
-                                        const std::vector<std::string>& names) const {
+                                         const std::vector<std::string>& names) const {
     if (!gameViewShown)
         return paintAnimation(plan, names, *ports_.painter);
     const GameNameRules& rules = gameProfile().names;
     std::vector<GameTextLine> lines;
+    lines.reserve(names.size());
     for (const std::string& name : names)
         lines.push_back(layOutGameText(checkGameName(name, rules).shown, gamePlace, rules.codes));
     return paintGameAnimation(plan, lines, glyphs_.picture, gameZoom);

@@ -40,9 +40,9 @@ constexpr int kCellLeft = cellPlace(0).left;
 constexpr int kCellStep = cellPlace(1).left - cellPlace(0).left;
 // The keys that move the name editor's cursor cell.
 enum class EditorKey { Left, Right, Home, End };
-constexpr int kNarrowWidth = 5235;   // twips: the file panel hidden
-constexpr int kWideWidth = 10470;    // twips: the file panel shown
-constexpr int kClientHeight = 5985;  // twips: below the menu bar, above the status bar
+constexpr int kNarrowWidth = 5235;     // twips: the file panel hidden
+constexpr int kWideWidth = 10470;      // twips: the file panel shown
+constexpr int kClientHeight = 5985;    // twips: below the menu bar, above the status bar
 constexpr int kGameViewHeight = 2190;  // twips: the Game View's panel, added below while shown
 // How long a status note stands in the status bar's place.
 constexpr int kStatusNoteMilliseconds = 4000;

@@ -239,11 +239,8 @@ constexpr std::pair<std::string_view, Control> kFocusControls[] = {
 };
 
 constexpr MenuTitle kMenuTitles[] = {
-    {"mnufile", "&File"},
-    {"mnuedit", "&Edit"},
-    {"mnuview", "Vie&w"},
-    {"mnuoptions", "&Options"},
-    {"mnuhelp", "&Help"},
+    {"mnufile", "&File"},       {"mnuedit", "&Edit"}, {"mnuview", "Vie&w"},
+    {"mnuoptions", "&Options"}, {"mnuhelp", "&Help"},
 };
 
 constexpr KeyChord ctrl(char key) {

@@ -1,9 +1,12 @@
 // Makes the animated picture of the demo name that README.md shows: the
 // name typed into the cells letter by letter in six colours, a colour loop over it, then the
 // name scrolled out to the right, exported as the File menu's "Export
-// Animation..." does. Run from the demo folder (scripts/demo_animation.sh).
+// Animation..." does: once as the scoreboard row's cells (the Game View
+// hidden) and once as the Game View draws the scoreboard row, in the
+// stand-in face of a game folder without glyphs. Run from the demo folder
+// (scripts/demo_animation.sh).
 //
-//   demo_animation OUTPUT.gif
+//   demo_animation CELLS.gif GAME-VIEW.gif
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -50,8 +53,8 @@ void apply(MainWindow& window, std::string_view effect, const std::string& speed
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: demo_animation OUTPUT.gif\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: demo_animation CELLS.gif GAME-VIEW.gif\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -73,6 +76,13 @@ int main(int argc, char** argv) {
         type(window, static_cast<int>(i % 6), name.substr(i, 1));
     apply(window, "Right colour loop", "12");
     apply(window, "Right scroll on", "6");
+    const bool shown = window.state().gameViewShown;
+    if (shown)
+        window.mnugameview_Click();
     window.exportAnimation(argv[1], gly::AnimationFormat::Gif);
-    return std::filesystem::exists(argv[1]) ? 0 : 1;
+    window.mnugameview_Click();
+    window.exportAnimation(argv[2], gly::AnimationFormat::Gif);
+    if (!shown)
+        window.mnugameview_Click();
+    return std::filesystem::exists(argv[1]) && std::filesystem::exists(argv[2]) ? 0 : 1;
 }

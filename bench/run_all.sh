@@ -2,7 +2,8 @@
 # Builds the benchmarks in Release, runs them all and prints one table: the
 # game search against find and bfs, the frame list and effect timings on full
 # lists against the 16.7 ms frame of a 60 Hz screen, frameset load and save of
-# 1000 frames, the export of 1001 frames, and the program's start-up time and
+# 1000 frames, the export of 1001 frames, the Game View's frame at 3x and its
+# 1001-frame GIF against their goals, and the program's start-up time and
 # peak memory against a Qt Widgets window that does nothing.
 #
 # Usage: bench/run_all.sh
@@ -54,7 +55,7 @@ echo "== start-up and peak memory, $starts starts each"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game"
-: >"$work/game/sp_pak2.pk3"
+empty_pack >"$work/game/sp_pak2.pk3"
 printf '%s\r\n' "$work/game/" >"$work/gly.cfg"
 export GLYPHANE_QUIT_AFTER_SHOW=1
 names=(glyphane baseline label)
@@ -153,6 +154,8 @@ NAMES = [
     ("BM_LoadFrameset1000/1", "Load frameset of 1000 frames, view"),
     ("BM_Export1001/0", "Export of 1001 frames, core"),
     ("BM_Export1001/1", "Export of 1001 frames, view"),
+    ("BM_GameViewFrame3x", "Game View, one frame of a new name at 3x"),
+    ("BM_GameLookGif1001", "Game-look GIF of 1001 frames at 3x, drawn, indexed and written"),
     ("BM_SearchWarm/", "Game search, warm walk of its own tree"),
     ("BM_SearchWarmWatched/", "Game search, warm walk, progress window polling"),
 ]
@@ -168,7 +171,11 @@ def measure_of(bench):
             return label + (rest if label.endswith(": ") else "")
     return name
 
-for program in ("frame_list_bench", "effects_bench", "files_bench", "search_bench"):
+# The Game View's goals: the slowest run's CPU milliseconds.
+GAME_VIEW_GOALS = {"BM_GameViewFrame3x": 2.0, "BM_GameLookGif1001": 1000.0}
+
+for program in ("frame_list_bench", "effects_bench", "files_bench", "game_view_bench",
+                "search_bench"):
     path = results / f"{program}.json"
     if not path.exists():
         row(program, "no figures", "", "", "", f"see {program}.log")
@@ -187,7 +194,10 @@ for program in ("frame_list_bench", "effects_bench", "files_bench", "search_benc
         worst = bench.get("worst_cpu_ms")
         if worst is not None:
             figure += f"; slowest {worst:.2f} ms CPU, {bench['worst_wall_ms']:.2f} ms wall"
-        if program in ("frame_list_bench", "effects_bench"):
+        goal = GAME_VIEW_GOALS.get(bench["run_name"].split("/")[0])
+        if goal is not None:
+            row(measure, figure, "", "", f"slowest < {goal:g} ms CPU", yes_no(worst < goal))
+        elif program in ("frame_list_bench", "effects_bench"):
             row(measure, figure, "16.7 ms frame", f"{worst / FRAME_MS:.2f}",
                 "slowest < 16.7 ms CPU", yes_no(worst < FRAME_MS))
         else:

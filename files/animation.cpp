@@ -57,8 +57,7 @@ std::vector<std::uint8_t> indexed(std::span<const std::uint32_t> pixels,
 // The smallest box around the pixels that differ from the picture before;
 // the whole picture for the first, one pixel when nothing changed.
 IndexedPicture changedPart(const std::vector<std::uint8_t>& before,
-                           const std::vector<std::uint8_t>& now, int width, int height,
-                           int delay) {
+                           const std::vector<std::uint8_t>& now, int width, int height, int delay) {
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -93,19 +92,55 @@ std::vector<std::uint32_t> onCanvas(const GamePicture& picture, int width, int h
     return canvas;
 }
 
-// A GIF holds 256 colours: the ones most used, the others drawn in the
-// nearest of them.
-std::vector<Rgb> mostUsedColours(const std::vector<std::vector<std::uint32_t>>& pictures) {
-    std::unordered_map<Rgb, long> uses;
-    for (const auto& pixels : pictures)
-        for (std::uint32_t pixel : pixels) ++uses[pixel & kRgbMask];
+// Counts how often each colour is used, run by run: neighbouring pixels
+// mostly share one.
+void countColours(std::span<const std::uint32_t> pixels, std::unordered_map<Rgb, long>& uses) {
+    for (size_t i = 0; i < pixels.size();) {
+        const Rgb rgb = pixels[i] & kRgbMask;
+        size_t end = i + 1;
+        while (end < pixels.size() && (pixels[end] & kRgbMask) == rgb) ++end;
+        uses[rgb] += static_cast<long>(end - i);
+        i = end;
+    }
+}
+
+// A GIF holds 256 colours: the ones most used.
+std::vector<Rgb> mostUsedColours(const std::unordered_map<Rgb, long>& uses) {
     std::vector<std::pair<long, Rgb>> byUse;
+    byUse.reserve(uses.size());
     for (const auto& [rgb, count] : uses) byUse.emplace_back(-count, rgb);
     std::sort(byUse.begin(), byUse.end());
     std::vector<Rgb> colours;
     for (size_t i = 0; i < byUse.size() && i < kGifColours; ++i) colours.push_back(byUse[i].second);
     return colours;
 }
+
+// The other colours are drawn in the nearest of them, each looked up once.
+class NearestColours {
+  public:
+    explicit NearestColours(const std::vector<Rgb>& colours) : colours_(colours) {}
+    std::vector<std::uint8_t> indexed(std::span<const std::uint32_t> pixels) {
+        std::vector<std::uint8_t> out(pixels.size());
+        Rgb last = ~0u;
+        std::uint8_t lastIndex = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const Rgb rgb = pixels[i] & kRgbMask;
+            if (rgb != last) {
+                const auto [at, isNew] = known_.try_emplace(rgb, 0);
+                if (isNew)
+                    at->second = nearestColour(rgb, colours_);
+                last = rgb;
+                lastIndex = at->second;
+            }
+            out[i] = lastIndex;
+        }
+        return out;
+    }
+
+  private:
+    const std::vector<Rgb>& colours_;
+    std::unordered_map<Rgb, std::uint8_t> known_;
+};
 
 }  // namespace
 
@@ -182,24 +217,26 @@ IndexedAnimation paintGameAnimation(const AnimationPlan& plan,
                                     const GlyphPicture& glyphs, int zoom) {
     IndexedAnimation animation;
     animation.width = animation.height = 1;
-    std::vector<GamePicture> drawn;
     for (const PlannedPicture& planned : plan.pictures) {
-        drawn.push_back(drawGameLine(lines[planned.frame], glyphs, zoom));
-        animation.width = std::max(animation.width, drawn.back().width);
-        animation.height = std::max(animation.height, drawn.back().height);
+        animation.width = std::max(animation.width, lines[planned.frame].width * zoom);
+        animation.height = std::max(animation.height, lines[planned.frame].height * zoom);
     }
     const Rgb background = lines.empty() ? 0 : lines.front().background;
-    std::vector<std::vector<std::uint32_t>> canvases;
-    for (const GamePicture& picture : drawn)
-        canvases.push_back(onCanvas(picture, animation.width, animation.height, background));
-    animation.colours = mostUsedColours(canvases);
-    if (animation.colours.empty())
-        animation.colours.push_back(background);
+    // Each picture is drawn twice, to count its colours and to index it, so
+    // that no more than one is held at a time.
+    auto canvasOf = [&](const PlannedPicture& planned) {
+        return onCanvas(drawGameLine(lines[planned.frame], glyphs, zoom), animation.width,
+                        animation.height, background);
+    };
+    std::unordered_map<Rgb, long> uses{{background, 0}};
+    for (const PlannedPicture& planned : plan.pictures) countColours(canvasOf(planned), uses);
+    animation.colours = mostUsedColours(uses);
+    NearestColours nearest(animation.colours);
     std::vector<std::uint8_t> before;
-    for (size_t i = 0; i < canvases.size(); ++i) {
-        std::vector<std::uint8_t> now = indexed(canvases[i], animation.colours);
-        animation.pictures.push_back(changedPart(before, now, animation.width, animation.height,
-                                                 plan.pictures[i].delay));
+    for (const PlannedPicture& planned : plan.pictures) {
+        std::vector<std::uint8_t> now = nearest.indexed(canvasOf(planned));
+        animation.pictures.push_back(
+            changedPart(before, now, animation.width, animation.height, planned.delay));
         before = std::move(now);
     }
     return animation;

@@ -36,11 +36,13 @@ void drawGlyph(GamePicture& picture, const GameGlyph& glyph, const GameTextLine&
     const int top = glyph.y * zoom;
     for (int y = 0; y < boxHeight && top + y < picture.height; ++y) {
         const int sourceY = cellTop + (2 * y + 1) * cellHeight / (2 * boxHeight);
-        const unsigned char* sourceRow = &glyphs.rgba[static_cast<size_t>(sourceY) * glyphs.width * 4];
+        const unsigned char* sourceRow =
+            &glyphs.rgba[static_cast<size_t>(sourceY) * glyphs.width * 4];
         std::uint32_t* row = &picture.pixels[static_cast<size_t>(top + y) * picture.width];
         for (int x = 0; x < boxWidth && left + x < picture.width; ++x) {
             const int sourceX = cellLeft + (2 * x + 1) * cellWidth / (2 * boxWidth);
-            row[left + x] = blend(row[left + x], sourceRow + sourceX * 4, glyph.colour);
+            row[left + x] =
+                blend(row[left + x], sourceRow + static_cast<ptrdiff_t>(sourceX) * 4, glyph.colour);
         }
     }
 }
@@ -63,8 +65,7 @@ GamePicture drawGameLine(const GameTextLine& line, const GlyphPicture& glyphs, i
     picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height,
                           kOpaque | line.background);
     if (glyphs.width >= 16 && glyphs.height >= 16)
-        for (const GameGlyph& glyph : line.glyphs)
-            drawGlyph(picture, glyph, line, glyphs, zoom);
+        for (const GameGlyph& glyph : line.glyphs) drawGlyph(picture, glyph, line, glyphs, zoom);
     if (line.cutX >= 0)
         drawCutMark(picture, line.cutX * zoom, zoom);
     return picture;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/game_glyphs.h"
+#include "files/jpeg_tables.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_TGA
@@ -28,6 +29,8 @@ std::string sidesText(int width, int height) {
 Outcome<GlyphPicture> decodeGlyphPicture(std::span<const unsigned char> bytes) {
     if (bytes.size() > kLargestGlyphEntryBytes)
         return Failure{"it is larger than " + std::to_string(kLargestGlyphEntryBytes) + " bytes"};
+    if (!jpegHuffmanTablesFit(bytes))
+        return Failure{"it is damaged (a Huffman table holds more than 256 codes)"};
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels))

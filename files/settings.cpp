@@ -234,10 +234,14 @@ namespace {
 
 std::string placeKey(GamePlace place) {
     switch (place) {
-        case GamePlace::Scoreboard: return "scoreboard";
-        case GamePlace::Chat: return "chat";
-        case GamePlace::Kill: return "kill";
-        case GamePlace::Crosshair: return "crosshair";
+        case GamePlace::Scoreboard:
+            return "scoreboard";
+        case GamePlace::Chat:
+            return "chat";
+        case GamePlace::Kill:
+            return "kill";
+        case GamePlace::Crosshair:
+            return "crosshair";
     }
     return {};
 }

@@ -29,7 +29,8 @@ struct Pen {
         for (size_t i = 0; i < text.size() && drawn < maxChars; ++i) {
             if (isDrawnCode(text, i, codes)) {
                 if (!forceWhite)
-                    colour = kPaletteRgb[paletteIndexOfCode(static_cast<unsigned char>(text[i + 1]))];
+                    colour =
+                        kPaletteRgb[paletteIndexOfCode(static_cast<unsigned char>(text[i + 1]))];
                 ++i;
                 continue;
             }
@@ -118,20 +119,28 @@ GameTextLine crosshairName(std::string_view name, GameNameRules::Codes codes) {
 
 std::string_view placeTitle(GamePlace place) {
     switch (place) {
-        case GamePlace::Scoreboard: return "Scoreboard";
-        case GamePlace::Chat: return "Chat line";
-        case GamePlace::Kill: return "Kill message";
-        case GamePlace::Crosshair: return "Crosshair";
+        case GamePlace::Scoreboard:
+            return "Scoreboard";
+        case GamePlace::Chat:
+            return "Chat line";
+        case GamePlace::Kill:
+            return "Kill message";
+        case GamePlace::Crosshair:
+            return "Crosshair";
     }
     return {};
 }
 
 std::string_view placeNoun(GamePlace place) {
     switch (place) {
-        case GamePlace::Scoreboard: return "scoreboard row";
-        case GamePlace::Chat: return "chat line";
-        case GamePlace::Kill: return "kill message";
-        case GamePlace::Crosshair: return "name under the crosshair";
+        case GamePlace::Scoreboard:
+            return "scoreboard row";
+        case GamePlace::Chat:
+            return "chat line";
+        case GamePlace::Kill:
+            return "kill message";
+        case GamePlace::Crosshair:
+            return "name under the crosshair";
     }
     return {};
 }
@@ -152,10 +161,14 @@ int visibleCharacters(std::string_view text, GameNameRules::Codes codes) {
 GameTextLine layOutGameText(std::string_view shownName, GamePlace place,
                             GameNameRules::Codes codes) {
     switch (place) {
-        case GamePlace::Scoreboard: return scoreboardRow(shownName, codes);
-        case GamePlace::Chat: return chatLine(shownName, codes);
-        case GamePlace::Kill: return killMessage(shownName, codes);
-        case GamePlace::Crosshair: return crosshairName(shownName, codes);
+        case GamePlace::Scoreboard:
+            return scoreboardRow(shownName, codes);
+        case GamePlace::Chat:
+            return chatLine(shownName, codes);
+        case GamePlace::Kill:
+            return killMessage(shownName, codes);
+        case GamePlace::Crosshair:
+            return crosshairName(shownName, codes);
     }
     return {};
 }

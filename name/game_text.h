@@ -45,12 +45,12 @@ struct GameGlyph {
 // A place's line as the game draws it.
 struct GameTextLine {
     GamePlace place = GamePlace::Scoreboard;
-    int width = 0, height = 0;          // the strip of screen shown
-    int boxWidth = 8, boxHeight = 16;   // one character's box
+    int width = 0, height = 0;         // the strip of screen shown
+    int boxWidth = 8, boxHeight = 16;  // one character's box
     Rgb background = 0;
-    std::vector<GameGlyph> glyphs;      // spaces are not drawn
-    int cutX = -1;                      // where the place cut the name; -1 when it did not
-    int dropped = 0;                    // the name's visible characters the place drops
+    std::vector<GameGlyph> glyphs;  // spaces are not drawn
+    int cutX = -1;                  // where the place cut the name; -1 when it did not
+    int dropped = 0;                // the name's visible characters the place drops
     bool operator==(const GameTextLine&) const = default;
 };
 

@@ -63,10 +63,17 @@ RELEASE_BINARY=$GLYPHANE_ROOT/build/release/glyphane
 
 # The demo folder: its gly.cfg names a game folder holding an empty
 # sp_pak2.pk3, so the program starts without a game installed. Prints its path.
+# A zip file without entries: its end record alone.
+empty_pack() {
+    printf 'PK\005\006\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+}
+
 demo_folder() {
     local demo=$GLYPHANE_ROOT/demo
     mkdir -p "$demo/game"
-    [[ -e $demo/game/sp_pak2.pk3 ]] || : >"$demo/game/sp_pak2.pk3"
+    # The game file, as an empty data pack: the Game View finds no glyphs in
+    # it and draws the stand-in face.
+    [[ -s $demo/game/sp_pak2.pk3 ]] || empty_pack >"$demo/game/sp_pak2.pk3"
     # Rewritten each time so that it follows the repository when moved.
     printf '%s\r\n' "$demo/game/" >"$demo/gly.cfg"
     echo "$demo"
@@ -129,6 +136,11 @@ screenshot_on_virtual_display() {
     window=$(wait_for_main_window 30)
     if [[ -n $window ]]; then
         sleep 1  # let the window paint
+        # A caller's before_screenshot WINDOW may work the window first.
+        if declare -F before_screenshot >/dev/null; then
+            before_screenshot "$window"
+            sleep 1
+        fi
         import -window "$window" "png:$output"
     else
         echo "warning: the main window did not show within 30 s; saving the whole screen" >&2

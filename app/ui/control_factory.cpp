@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/ui/game_view_picture.h"
 #include "app/ui/group_frame.h"
 #include "app/ui/layout.h"
 #include "app/ui/text_edge.h"
@@ -84,6 +85,8 @@ QWidget* newWidgetOf(const ControlDescription& control, QWidget* parent) {
             return new ColourBox(parent);
         case ControlKind::Picture:
             return new ScoreboardPicture(parent);
+        case ControlKind::GamePicture:
+            return new GameViewPicture(parent);
     }
     std::abort();
 }

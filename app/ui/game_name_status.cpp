@@ -54,4 +54,18 @@ void GameNameStatus::fitLine() {
     setText(fontMetrics().elidedText(line_, Qt::ElideRight, room));
 }
 
+GameCutStatus::GameCutStatus(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("gameCutStatus"));
+    setTextFormat(Qt::PlainText);
+    hide();
+}
+
+void GameCutStatus::refresh(const MainWindow& core) {
+    const QString cut = toQString(core.nameStatus().cut);
+    if (cut == text())
+        return;
+    setText(cut);
+    setVisible(!cut.isEmpty());
+}
+
 }  // namespace gly

@@ -2,7 +2,7 @@
 // The status bar's line on the current frame (MainWindow::nameStatus): how
 // long its name is in the game and, when the game would change it, why; the
 // full findings in the tooltip. It only informs and never changes a frame. A
-// line longer than the bar ends in an ellipsis.
+// line longer than the bar ends in an ellipsis. Beside it, the Game View's cut.
 
 #include <QLabel>
 #include <string>
@@ -31,6 +31,15 @@ class GameNameStatus : public QLabel {
 
     NameStatus shown_;
     QString line_;
+};
+
+// The status bar's part at the right while the Game View's place cuts the
+// current name: "The scoreboard row drops 3 characters."; hidden otherwise.
+class GameCutStatus : public QLabel {
+  public:
+    explicit GameCutStatus(QWidget* parent);
+
+    void refresh(const MainWindow& core);
 };
 
 }  // namespace gly

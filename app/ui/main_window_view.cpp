@@ -13,6 +13,7 @@
 #include "app/ui/control_factory.h"
 #include "app/ui/frame_list_group.h"
 #include "app/ui/game_name_status.h"
+#include "app/ui/game_view_group.h"
 #include "app/ui/layout.h"
 #include "app/ui/preview_group.h"
 #include "app/ui/resource_picture.h"
@@ -47,6 +48,7 @@ MainWindowView::MainWindowView(MainWindow& core)
     frameList_ = new FrameListGroup(context, client);
     palette_ = new PaletteView(context, client);
     preview_ = new PreviewGroup(context, client);
+    gameView_ = new GameViewGroup(context, client);
     filePanel_ = new FilePanelView(context, client);
     followWindowSize();
 
@@ -95,7 +97,7 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QSize MainWindowView::ownClientSize() const {
-    return {pixelsOfTwips(core_.state().windowWidth), pixelsOfTwips(kClientHeight)};
+    return {pixelsOfTwips(core_.state().windowWidth), pixelsOfTwips(core_.clientHeight())};
 }
 
 // The menus as the core describes them, each line in its menu.
@@ -203,6 +205,12 @@ void MainWindowView::buildStatusBar() {
     bar->setFont(plainFont());
     gameNameStatus_ = new GameNameStatus(bar);
     bar->addWidget(gameNameStatus_, 1);
+    // A note stands in the name status's place, even one shown before the
+    // window first was.
+    connect(bar, &QStatusBar::messageChanged, gameNameStatus_,
+            [this](const QString& note) { gameNameStatus_->setVisible(note.isEmpty()); });
+    gameCutStatus_ = new GameCutStatus(bar);
+    bar->addPermanentWidget(gameCutStatus_);
 }
 
 void MainWindowView::refresh() {
@@ -212,8 +220,10 @@ void MainWindowView::refresh() {
     frameList_->refresh();
     palette_->refresh();
     preview_->refresh();
+    gameView_->refresh();
     filePanel_->refresh();
     gameNameStatus_->refresh(core_);
+    gameCutStatus_->refresh(core_);
     showStatusNote();
     for (TimerDriver* timer : timers_) timer->sync();
     showGreyed();
@@ -309,11 +319,11 @@ void MainWindowView::showWindowState() {
     // The window's own size is its minimum (the menu bar above the client
     // area and the status bar below it), or the screen's height where that
     // is less. The window keeps the room the user gave it beyond that when
-    // the file panel opens or closes.
+    // the file panel or the Game View opens or closes.
     const QSize client = ownClientSize();
-    if (client_->minimumWidth() == client.width())
-        return;
     const int give = pixelsOfTwips(kFrameListGive);
+    if (client_->minimumSize() == client - QSize(0, give))
+        return;
     const QSize own =
         client + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     const int fitting = std::min(own.height(), screenRoomHeight());
@@ -324,7 +334,7 @@ void MainWindowView::showWindowState() {
         wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // The minimums last: a larger one resizes the window and the client at
     // once, which would change the room.
-    client_->setMinimumSize(client.width(), client.height() - give);
+    client_->setMinimumSize(client - QSize(0, give));
     setMinimumSize(own.width(), fitting);
     resize(wanted);
 }

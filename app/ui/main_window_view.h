@@ -20,7 +20,9 @@ namespace gly {
 
 class FilePanelView;
 class FrameListGroup;
+class GameCutStatus;
 class GameNameStatus;
+class GameViewGroup;
 class PaletteView;
 class PreviewGroup;
 
@@ -65,8 +67,10 @@ class MainWindowView : public QMainWindow {
     FrameListGroup* frameList_ = nullptr;
     PaletteView* palette_ = nullptr;
     PreviewGroup* preview_ = nullptr;
+    GameViewGroup* gameView_ = nullptr;
     FilePanelView* filePanel_ = nullptr;
     GameNameStatus* gameNameStatus_ = nullptr;
+    GameCutStatus* gameCutStatus_ = nullptr;
     std::array<TimerDriver*, 3> timers_{};
     std::vector<QAction*> gameEntries_;  // the game submenu's, in the core's order
     // The entries whose check mark or caption follow the core.

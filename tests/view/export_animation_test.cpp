@@ -18,6 +18,7 @@ namespace {
 
 // The pictures of a GIF as a viewer shows them, each the whole row.
 struct ShownGif {
+    int width = 0, height = 0;
     std::vector<int> delays;
     std::vector<std::vector<gly::Rgb>> pictures;
 };
@@ -28,6 +29,8 @@ ShownGif decode(const QString& path) {
     GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
     if (!gif || DGifSlurp(gif) != GIF_OK)
         return shown;
+    shown.width = gif->SWidth;
+    shown.height = gif->SHeight;
     std::vector<gly::Rgb> canvas(static_cast<size_t>(gif->SWidth) * gif->SHeight);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
@@ -66,11 +69,14 @@ class ExportAnimationTest : public QObject {
   private slots:
     void writesALoopingGifOfTheFrames();
     void imageMagickReadsTheSamePictures();
+    void whileTheGameViewIsShownItWritesTheGameLook();
 
   private:
     // Frames "^1Hi" (time 50), "^2Yo" (3), "^3Ok" (3) and "^4Go" (20),
     // exported through the menu to anim.gif; the message shown.
     QString exportThreeFrames(StartedView& started);
+    // The same with the scoreboard's cells, the Game View hidden.
+    QString exportThreeFramesInCells(StartedView& started);
 };
 
 QString ExportAnimationTest::exportThreeFrames(StartedView& started) {
@@ -88,9 +94,14 @@ QString ExportAnimationTest::exportThreeFrames(StartedView& started) {
     return started.boxes.texts.value(0);
 }
 
+QString ExportAnimationTest::exportThreeFramesInCells(StartedView& started) {
+    started.view->findChild<QAction*>("mnugameview")->trigger();
+    return exportThreeFrames(started);
+}
+
 void ExportAnimationTest::writesALoopingGifOfTheFrames() {
     StartedView started;
-    const QString message = exportThreeFrames(started);
+    const QString message = exportThreeFramesInCells(started);
     const QString file = started.folder.filePath("anim.gif");
     const qint64 size = QFileInfo(file).size();
     QCOMPARE(message, QString("3 pictures written to anim.gif: %1 bytes, showing in a loop.\n\n"
@@ -124,7 +135,7 @@ void ExportAnimationTest::imageMagickReadsTheSamePictures() {
     if (identify.isEmpty())
         QSKIP("ImageMagick's identify is not installed");
     StartedView started;
-    exportThreeFrames(started);
+    exportThreeFramesInCells(started);
     QProcess run;
     run.start(identify, {"-format", "%T %W %H;", started.folder.filePath("anim.gif")});
     QVERIFY(run.waitForFinished(30000));
@@ -136,6 +147,21 @@ void ExportAnimationTest::imageMagickReadsTheSamePictures() {
                 {started.folder.filePath("anim.gif") + "[0]", "-crop", "1x1+380+5", "txt:-"});
     QVERIFY(pixel.waitForFinished(30000));
     QVERIFY2(pixel.readAllStandardOutput().contains("#202634"), "the row's fill");
+}
+
+// Each picture is the Game View's line at its zoom, as the panel shows it.
+void ExportAnimationTest::whileTheGameViewIsShownItWritesTheGameLook() {
+    StartedView started;
+    QVERIFY(started.core.state().gameViewShown);
+    exportThreeFrames(started);
+    const ShownGif shown = decode(started.folder.filePath("anim.gif"));
+    QCOMPARE(shown.pictures.size(), size_t(3));
+    const gly::GamePicture& picture = started.core.gameViewPicture();
+    QCOMPARE(shown.width, picture.width);
+    QCOMPARE(shown.height, picture.height);
+    std::vector<gly::Rgb> current;  // the last frame's, current after it was added
+    for (const std::uint32_t pixel : picture.pixels) current.push_back(pixel & 0xFFFFFF);
+    QVERIFY(shown.pictures[2] == current);
 }
 
 QTEST_MAIN(ExportAnimationTest)

@@ -47,6 +47,7 @@ class GameNameStatusTest : public QObject {
   private slots:
     void statusBarFollowsTheCurrentFrame();
     void statusBarLeavesTheRestOfTheWindowInPlace();
+    void aNoteStandsInTheStatusPlaceFromStartUp();
     void rowsAreMarkedWhileTheGameWouldChangeThem();
     void framesAnEffectMakesAreMarked();
     void theChosenGameDecidesTheStatusAndTheMarks();
@@ -84,13 +85,26 @@ void GameNameStatusTest::statusBarFollowsTheCurrentFrame() {
 void GameNameStatusTest::statusBarLeavesTheRestOfTheWindowInPlace() {
     StartedView started;
     const QWidget* client = started.view->centralWidget();
-    QCOMPARE(client->height(), gly::pixelsOfTwips(5985));
+    QCOMPARE(client->height(), gly::pixelsOfTwips(5985 + 2190));  // the Game View shown
     const QSize empty = started.view->size();
     started.addFrames({"^1a^0b^"}, {"10"});
     QCOMPARE(started.view->size(), empty);
     const QStatusBar* bar = started.view->statusBar();
     QCOMPARE(bar->geometry().top(), client->geometry().bottom() + 1);
     QCOMPARE(bar->geometry().bottom(), started.view->height() - 1);
+}
+
+// The start-up note (which glyphs the Game View draws with) is shown before
+// the window is; the name's status comes back when it ends.
+void GameNameStatusTest::aNoteStandsInTheStatusPlaceFromStartUp() {
+    StartedView started;
+    QStatusBar* bar = started.view->statusBar();
+    QCOMPARE(bar->currentMessage(), QString::fromStdString(started.core.state().gameGlyphsNote));
+    QVERIFY(!status(started)->isVisible());
+    bar->clearMessage();  // as its time ends
+    QVERIFY(status(started)->isVisible());
+    started.addFrames({"ab"}, {"10"});
+    QCOMPARE(status(started)->text(), QString("In game: 2 of 35 bytes"));
 }
 
 void GameNameStatusTest::rowsAreMarkedWhileTheGameWouldChangeThem() {

@@ -26,12 +26,20 @@ QString focusedName() {
 // The control of the core that the widget stands for.
 Control controlOf(const QString& widget) {
     static const std::pair<const char*, Control> kControls[] = {
-        {"lstframes", Control::lstframes}, {"txtNamestring", Control::txtNamestring},
-        {"txttime", Control::txttime},     {"cmdAddframe", Control::cmdAddframe},
-        {"cmdcopy", Control::cmdcopy},     {"Command1", Control::Command1},
-        {"Combo1", Control::Combo1},       {"fxvalue", Control::fxvalue},
-        {"fxapply", Control::fxapply},     {"Picture1", Control::Picture1},
-        {"cmdplay", Control::cmdplay},     {"txtfilename", Control::txtfilename},
+        {"lstframes", Control::lstframes},
+        {"txtNamestring", Control::txtNamestring},
+        {"txttime", Control::txttime},
+        {"cmdAddframe", Control::cmdAddframe},
+        {"cmdcopy", Control::cmdcopy},
+        {"Command1", Control::Command1},
+        {"Combo1", Control::Combo1},
+        {"fxvalue", Control::fxvalue},
+        {"fxapply", Control::fxapply},
+        {"Picture1", Control::Picture1},
+        {"cmdplay", Control::cmdplay},
+        {"txtfilename", Control::txtfilename},
+        {"cboGamePlace", Control::cboGamePlace},
+        {"cboGameZoom", Control::cboGameZoom},
     };
     if (widget.startsWith("picolor_"))
         return Control::picolor;
@@ -223,7 +231,7 @@ void KeyboardTest::altWithALetterNeverTypes() {
     QTRY_COMPARE(focusedName(), box);
     const std::string name = started.core.state().txtNamestring.get();
     const std::string time = started.core.state().txttime.get();
-    for (const Qt::Key letter : {Qt::Key_Z, Qt::Key_K, Qt::Key_W, Qt::Key_J})
+    for (const Qt::Key letter : {Qt::Key_Z, Qt::Key_K, Qt::Key_Q, Qt::Key_J})
         QTest::keyClick(focused(), letter, Qt::AltModifier);
     QCOMPARE(started.core.state().txtNamestring.get(), name);
     QCOMPARE(started.core.state().txttime.get(), time);
@@ -285,16 +293,17 @@ void KeyboardTest::tabWalksEveryControlAndLeavesTheCells() {
 
     QStringList walked;
     QTest::mouseClick(started.list()->viewport(), Qt::LeftButton, {}, started.rowCentre(0));
-    for (int i = 0; i < 20; ++i) {
+    const QStringList everyControl{
+        "txtNamestring", "txttime",     "cmdAddframe", "cmdcopy",      "Command1",  "Combo1",
+        "fxvalue",       "fxapply",     "picolor_0",   "picolor_1",    "picolor_2", "picolor_3",
+        "picolor_4",     "picolor_5",   "picolor_6",   "picolor_7",    "Picture1",  "cmdplay",
+        "cboGamePlace",  "cboGameZoom", "lstframes",   "txtNamestring"};
+    for (qsizetype i = 0; i < everyControl.size(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(started.core.state().focus, controlOf(focusedName()));
         walked << focusedName();
     }
-    QCOMPARE(walked, (QStringList{"txtNamestring", "txttime",   "cmdAddframe", "cmdcopy",
-                                  "Command1",      "Combo1",    "fxvalue",     "fxapply",
-                                  "picolor_0",     "picolor_1", "picolor_2",   "picolor_3",
-                                  "picolor_4",     "picolor_5", "picolor_6",   "picolor_7",
-                                  "Picture1",      "cmdplay",   "lstframes",   "txtNamestring"}));
+    QCOMPARE(walked, everyControl);
 }
 
 void KeyboardTest::theSpaceBarPicksAPaletteColour() {
@@ -339,9 +348,12 @@ void KeyboardTest::theFrameListShowsTheFocus() {
     const auto looksFocused = [&] {
         QTest::mouseClick(started.find("Picture1"), Qt::LeftButton);
         const QImage unfocused = started.list()->grab().toImage();
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        return focusedName() == "lstframes" && started.list()->grab().toImage() != unfocused;
+        for (const char* passed : {"cmdplay", "cboGamePlace", "cboGameZoom", "lstframes"}) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            if (focusedName() != passed)
+                return false;
+        }
+        return started.list()->grab().toImage() != unfocused;
     };
     QVERIFY(looksFocused());
     started.addFrames({"a", "b"}, {"50", "50"});

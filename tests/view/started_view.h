@@ -1,7 +1,8 @@
 #pragma once
 // A started window for the view tests: the core started in a fresh working
-// folder whose gly.cfg names a game folder, its view shown and active, and a
-// helper that answers the message boxes the window opens.
+// folder whose gly.cfg names a game folder (which may be given files
+// first), its view shown and active, and a helper that answers the message
+// boxes the window opens.
 
 #include <QApplication>
 #include <QDir>
@@ -89,8 +90,11 @@ class StartedView {
     std::unique_ptr<MainWindowView> view;
     BoxAnswerer boxes;
 
-    StartedView() {
+    // `prepareGame` puts files into the game folder before the start.
+    explicit StartedView(const std::function<void(const QDir& game)>& prepareGame = {}) {
         writeSettings();
+        if (prepareGame)
+            prepareGame(QDir(folder.filePath("game")));
         core.Form_Load();
         view = std::make_unique<MainWindowView>(core);
         dialogs.setParentWindow(view.get());

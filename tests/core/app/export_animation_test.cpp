@@ -110,8 +110,7 @@ TEST_F(ExportAnimationTest, WhileTheGameViewIsShownEachPictureIsItsLine) {
     EXPECT_LE(encoder.kept.colours.size(), 256U);
     ASSERT_EQ(app.dialogs.messages.size(), 1U);
     EXPECT_TRUE(app.dialogs.messages[0].text.ends_with(
-        "\r\rDrawn as the Game View draws the chat line at 3x. " +
-        window->state().gameGlyphsNote))
+        "\r\rDrawn as the Game View draws the chat line at 3x. " + window->state().gameGlyphsNote))
         << app.dialogs.messages[0].text;
 }
 

@@ -85,7 +85,8 @@ TEST(GameView, HiddenItTakesNoFocusAndTheWindowIsShorter) {
     app.window.mnugameview_Click();
     EXPECT_FALSE(app.window.state().gameViewShown);
     EXPECT_EQ(app.window.clientHeight(), kClientHeight);
-    EXPECT_NE(app.window.state().focus, Control::cboGameZoom) << "the focus leaves the hidden panel";
+    EXPECT_NE(app.window.state().focus, Control::cboGameZoom)
+        << "the focus leaves the hidden panel";
     app.window.focusMovedTo(Control::cboGamePlace);
     EXPECT_NE(app.window.state().focus, Control::cboGamePlace);
 }

@@ -144,6 +144,11 @@ TEST_F(GameFolder, UnusablePictureGivesTheStandInWithTheReason) {
     setU16(huge, 12, 60000);
     setU16(huge, 14, 5000);
     std::string wide = tgaBytes(4097, 1, filledPixels(4097, 1, kRed));
+    // A Huffman table claiming 16 + 255 + 255 codes, more than the 256 there is room for.
+    std::string overlong = jpegOf(kRed);
+    const std::size_t table = overlong.find("\xFF\xC4");
+    overlong[table + 5] = 16;
+    overlong[table + 19] = overlong[table + 20] = '\xFF';
     struct Case {
         std::string what, bytes, reason;
     };
@@ -153,6 +158,8 @@ TEST_F(GameFolder, UnusablePictureGivesTheStandInWithTheReason) {
         {"garbage", "this is no picture at all", "it is no TGA or JPEG picture"},
         {"nothing", "", "it is no TGA or JPEG picture"},
         {"JPEG head alone", jpegOf(kRed).substr(0, 2), "it is no TGA or JPEG picture"},
+        {"Huffman table too long", overlong,
+         "it is damaged (a Huffman table holds more than 256 codes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

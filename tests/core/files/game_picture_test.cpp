@@ -31,8 +31,8 @@ GlyphPicture madeUpGlyphs() {
 }
 
 TEST(GamePicture, StretchesEachCellOverItsBoxInTheGlyphsColour) {
-    const GameTextLine line = layOutGameText("^1AB^2C", GamePlace::Scoreboard,
-                                             GameNameRules::Codes::AnyByte);
+    const GameTextLine line =
+        layOutGameText("^1AB^2C", GamePlace::Scoreboard, GameNameRules::Codes::AnyByte);
     for (int zoom : kGameZooms) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         const GamePicture picture = drawGameLine(line, madeUpGlyphs(), zoom);
@@ -50,18 +50,19 @@ TEST(GamePicture, StretchesEachCellOverItsBoxInTheGlyphsColour) {
 }
 
 TEST(GamePicture, MarksTheCut) {
-    const GameTextLine line = layOutGameText(std::string(20, 'A'), GamePlace::Scoreboard,
-                                             GameNameRules::Codes::AnyByte);
+    const GameTextLine line =
+        layOutGameText(std::string(20, 'A'), GamePlace::Scoreboard, GameNameRules::Codes::AnyByte);
     const GamePicture picture = drawGameLine(line, madeUpGlyphs(), 2);
     EXPECT_EQ(picture.at(line.cutX * 2, 0), kOpaque | kCutMark);
     EXPECT_EQ(picture.at(line.cutX * 2 + 1, 1), kOpaque | kCutMark);
-    EXPECT_EQ(picture.at(line.cutX * 2 + 4, 20), kOpaque | line.background) << "nothing drawn past it";
+    EXPECT_EQ(picture.at(line.cutX * 2 + 4, 20), kOpaque | line.background)
+        << "nothing drawn past it";
 }
 
 TEST(GamePicture, PictureTooSmallForAGridDrawsNoGlyphs) {
-    const GameTextLine line =
-        layOutGameText("AB", GamePlace::Chat, GameNameRules::Codes::AnyByte);
-    const GamePicture picture = drawGameLine(line, GlyphPicture{8, 8, std::vector<unsigned char>(256)}, 1);
+    const GameTextLine line = layOutGameText("AB", GamePlace::Chat, GameNameRules::Codes::AnyByte);
+    const GamePicture picture =
+        drawGameLine(line, GlyphPicture{8, 8, std::vector<unsigned char>(256)}, 1);
     EXPECT_EQ(picture.at(9, 6), kOpaque | line.background);
 }
 

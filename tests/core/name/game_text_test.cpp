@@ -44,16 +44,34 @@ TEST(GameText, DrawsTheCleanedNameInEachPlace) {
     const std::vector<Case> cases = {
         {"colours honoured", "^1Hi", {}, GamePlace::Scoreboard, "Hi", 0},
         {"black removed by RTCW", "^0ab^1c", {}, GamePlace::Scoreboard, "abc", 0},
-        {"high bytes stripped", "a\xE9" "b", {}, GamePlace::Scoreboard, "ab", 0},
+        {"high bytes stripped",
+         "a\xE9"
+         "b",
+         {},
+         GamePlace::Scoreboard,
+         "ab",
+         0},
         {"cut at 17", a20, {}, GamePlace::Scoreboard, std::string(17, 'a'), 3},
-        {"codes do not count toward the cut", "^1" + std::string(17, 'b'), {}, GamePlace::Scoreboard,
-         std::string(17, 'b'), 0},
-        {"spaces count toward the cut", "a  a  a  a  a  a  bc", {}, GamePlace::Scoreboard,
-         "aaaaaa", 3},
+        {"codes do not count toward the cut",
+         "^1" + std::string(17, 'b'),
+         {},
+         GamePlace::Scoreboard,
+         std::string(17, 'b'),
+         0},
+        {"spaces count toward the cut",
+         "a  a  a  a  a  a  bc",
+         {},
+         GamePlace::Scoreboard,
+         "aaaaaa",
+         3},
         {"iortcw draws other carets", "^!a", iortcwRules(), GamePlace::Scoreboard, "^!a", 0},
         {"chat line", "^1Bob", {}, GamePlace::Chat, "Bob:Hello!", 0},
-        {"kill message keeps 29 bytes", a28 + "^1bc", {}, GamePlace::Kill,
-         a28 + "^waskilledbyEnemy", 2},
+        {"kill message keeps 29 bytes",
+         a28 + "^1bc",
+         {},
+         GamePlace::Kill,
+         a28 + "^waskilledbyEnemy",
+         2},
         {"kill message of a short name", "Bob", {}, GamePlace::Kill, "BobwaskilledbyEnemy", 0},
         {"crosshair drops codes", "^1Red^2Green", {}, GamePlace::Crosshair, "RedGreen", 0},
     };
@@ -68,8 +86,8 @@ TEST(GameText, DrawsTheCleanedNameInEachPlace) {
 }
 
 TEST(GameText, ScoreboardRowPlacesEachCharacterInItsCell) {
-    const GameTextLine line = layOutGameText("^1a b^2c" + std::string(20, 'd'), GamePlace::Scoreboard,
-                                             Codes::AnyByte);
+    const GameTextLine line =
+        layOutGameText("^1a b^2c" + std::string(20, 'd'), GamePlace::Scoreboard, Codes::AnyByte);
     ASSERT_GE(line.glyphs.size(), 3u);
     EXPECT_EQ(line.glyphs[0], (GameGlyph{8, 4, 'a', kRed}));
     EXPECT_EQ(line.glyphs[1], (GameGlyph{24, 4, 'b', kRed})) << "the space moves the pen";
@@ -98,7 +116,10 @@ TEST(GameText, CaretsAsTheGameReadsThem) {
 }
 
 TEST(GameText, ChatLineTakesOutByte19AndEndsInTheSayColour) {
-    const GameTextLine line = layOutGameText("a\x19" "b", GamePlace::Chat, Codes::AnyByte);
+    const GameTextLine line = layOutGameText(
+        "a\x19"
+        "b",
+        GamePlace::Chat, Codes::AnyByte);
     EXPECT_EQ(drawnText(line), "ab:Hello!");
     EXPECT_EQ(line.boxHeight, 8);
     EXPECT_EQ(line.glyphs.back().colour, kGreen);
