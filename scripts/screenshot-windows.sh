@@ -18,7 +18,7 @@ windows_path() { printf 'Z:%s' "$(tr / '\\' <<<"$1")"; }
 # The demo's game folder, with the game's file but no glyph picture.
 demo=$GLYPHANE_ROOT/build/windows/demo
 mkdir -p "$demo/game"
-: >"$demo/game/sp_pak2.pk3"
+empty_pack >"$demo/game/sp_pak2.pk3"
 printf '%s\\\r\n' "$(windows_path "$demo/game")" >"$demo/gly.cfg"
 
 export WINEPREFIX=$GLYPHANE_ROOT/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -7,7 +7,7 @@
 
 #include "app/win32/text_edge.h"
 #include "app/win32/widget_sync.h"
-#include "files/win32/game_picture_box.h"
+#include "app/win32/game_view_picture.h"
 
 namespace gly::win32 {
 namespace {
@@ -31,7 +31,7 @@ GameViewGroup::GameViewGroup(ViewContext context) : context_(context) {
     context_.addControls("fraGameView", [this](const ControlDescription& control) {
         if (control.kind != ControlKind::GamePicture)
             return false;
-        picture_ = std::make_unique<GamePictureBox>(context_.layout, control);
+        picture_ = std::make_unique<GameViewPicture>(context_.layout, control);
         context_.adopt(picture_->handle(), control.name);
         return true;
     });

@@ -13,7 +13,7 @@
 
 namespace gly::win32 {
 
-class GamePictureBox;
+class GameViewPicture;
 
 class GameViewGroup {
   public:
@@ -29,7 +29,7 @@ class GameViewGroup {
 
   private:
     ViewContext context_;
-    std::unique_ptr<GamePictureBox> picture_;
+    std::unique_ptr<GameViewPicture> picture_;
     HWND place_, zoom_, glyphs_;
     size_t firstPlaced_, endPlaced_;  // the group's controls in the layout
     std::optional<bool> shownOpen_;

@@ -1,17 +1,17 @@
-#include "files/win32/game_picture_box.h"
+#include "app/win32/game_view_picture.h"
 
 #include "app/win32/control_ids.h"
 #include "app/win32/window_style.h"
 
 namespace gly::win32 {
 
-GamePictureBox::GamePictureBox(Layout& layout, const ControlDescription& control)
+GameViewPicture::GameViewPicture(Layout& layout, const ControlDescription& control)
     : box_(layout.add(control, controlIdOf(control.name),
                       windowClass(L"GlyphaneGamePicture", procedure), 0, 0)) {
     SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void GamePictureBox::show(const GamePicture& picture) {
+void GameViewPicture::show(const GamePicture& picture) {
     if (picture.width == shown_.width && picture.height == shown_.height &&
         picture.pixels == shown_.pixels)
         return;
@@ -22,7 +22,7 @@ void GamePictureBox::show(const GamePicture& picture) {
 // The pixels (0xFFRRGGBB, which little-endian memory holds as a 32-bit
 // DIB's blue, green, red and spare bytes) as a top-down DIB, then the face
 // round them; the box's own clip cuts what does not fit.
-void GamePictureBox::paint(HDC dc) const {
+void GameViewPicture::paint(HDC dc) const {
     if (shown_.width > 0 && shown_.height > 0) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -40,9 +40,9 @@ void GamePictureBox::paint(HDC dc) const {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
 }
 
-LRESULT CALLBACK GamePictureBox::procedure(HWND box, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK GameViewPicture::procedure(HWND box, UINT message, WPARAM w, LPARAM l) {
     const auto* view =
-        reinterpret_cast<const GamePictureBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+        reinterpret_cast<const GameViewPicture*>(GetWindowLongPtrW(box, GWLP_USERDATA));
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;

@@ -10,12 +10,12 @@
 
 namespace gly::win32 {
 
-class GamePictureBox {
+class GameViewPicture {
   public:
     // The box made for `control` by `layout`.
-    GamePictureBox(Layout& layout, const ControlDescription& control);
-    GamePictureBox(const GamePictureBox&) = delete;
-    GamePictureBox& operator=(const GamePictureBox&) = delete;
+    GameViewPicture(Layout& layout, const ControlDescription& control);
+    GameViewPicture(const GameViewPicture&) = delete;
+    GameViewPicture& operator=(const GameViewPicture&) = delete;
 
     HWND handle() const { return box_; }
     // Shows `picture`; painted again only when its pixels changed.
