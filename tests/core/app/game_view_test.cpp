@@ -6,6 +6,7 @@
 
 #include "fakes.h"
 #include "files/settings.h"
+#include "pack_helpers.h"
 
 namespace gly::testing {
 namespace {
@@ -115,6 +116,47 @@ TEST(GameView, AChoiceFileItCannotReadIsToldAndTheDefaultsHold) {
               "The file " + (folder / kGameViewFileName).string() +
                   " holds no Game View choice Glyphane knows (\"shown everywhere 9\"). The Game "
                   "View shows the scoreboard row at 2x.");
+}
+
+TEST(GameView, AChoiceThatCannotBeKeptIsToldAndHoldsForThisRun) {
+    StartedWindow app;
+    std::filesystem::create_directory(app.window.ports().workingFolder / kGameViewFileName);
+    app.window.mnugameview_Click();
+    EXPECT_FALSE(app.window.state().gameViewShown);
+    ASSERT_EQ(app.dialogs.messages.size(), 1U);
+    EXPECT_TRUE(app.dialogs.messages[0].text.ends_with(
+        " The Game View keeps this choice for this run only."))
+        << app.dialogs.messages[0].text;
+}
+
+TEST(GameView, ANewGameFolderBringsItsGlyphs) {
+    TempFolder rtcw;
+    makeFile(rtcw.path() / "sp_pak2.pk3");
+    // One opaque red cell, for "A".
+    std::vector<unsigned char> pixels(128 * 128 * 4, 0);
+    for (int y = 32; y < 40; ++y)
+        for (int x = 8; x < 16; ++x) {
+            unsigned char* texel = &pixels[(y * 128 + x) * 4];
+            texel[0] = texel[3] = 255;
+        }
+    writeBytes(rtcw.path() / "pak0.pk3",
+               zipBytes({{"gfx/2d/hudchars.tga", tgaBytes(128, 128, pixels), true}}));
+    StartedWindow app;
+    app.makeFrames({"A"});
+    app.window.userClicksFrame(0);
+    const GameTextLine line = app.window.gameViewLine();
+    const auto middleOfA = [&] {
+        const GamePicture& picture = app.window.gameViewPicture();
+        return picture.at((line.glyphs[0].x + 4) * 2, (line.glyphs[0].y + 8) * 2);
+    };
+    EXPECT_NE(middleOfA(), 0xFFFF0000u) << "the stand-in's A is white";
+
+    app.dialogs.answers = {rtcw.path().string()};
+    app.window.mnugamefolder_Click();
+    EXPECT_EQ(app.window.state().gameGlyphsNote, "Glyphs from pak0.pk3.");
+    EXPECT_TRUE(app.window.state().statusNote.ends_with(". Glyphs from pak0.pk3."))
+        << app.window.state().statusNote;
+    EXPECT_EQ(middleOfA(), 0xFFFF0000u) << "the pack's red A, drawn white";
 }
 
 }  // namespace
