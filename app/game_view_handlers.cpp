@@ -43,6 +43,14 @@ std::vector<std::string> MainWindow::gameZoomEntries() {
     return entries;
 }
 
+int MainWindow::gamePlaceIndex() const {
+    return static_cast<int>(std::ranges::find(kGamePlaces, gamePlace) - std::begin(kGamePlaces));
+}
+
+int MainWindow::gameZoomIndex() const {
+    return static_cast<int>(std::ranges::find(kGameZooms, gameZoom) - std::begin(kGameZooms));
+}
+
 GameTextLine MainWindow::gameViewLine() const {
     const GameNameRules& rules = gameProfile().names;
     const std::string shown = checkedName() ? checkGameName(*checkedName(), rules).shown : "";

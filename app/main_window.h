@@ -301,9 +301,12 @@ class MainWindow : private MainWindowState {
     void mnugameview_Click();
     void userChoosesGamePlace(int index);
     void userChoosesGameZoom(int index);
-    // The place and zoom selectors' entries, in kGamePlaces and kGameZooms order.
+    // The place and zoom selectors' entries, in kGamePlaces and kGameZooms
+    // order, and the entry each shows now.
     static std::vector<std::string> gamePlaceEntries();
     static std::vector<std::string> gameZoomEntries();
+    int gamePlaceIndex() const;
+    int gameZoomIndex() const;
     // The current frame's name as the chosen place draws it: the name other
     // players receive, after the chosen game's cleaning.
     GameTextLine gameViewLine() const;

@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <iterator>
 
 #include "app/ui/control_factory.h"
 #include "app/ui/text_edge.h"
@@ -11,13 +9,6 @@
 
 namespace gly {
 namespace {
-
-// The entry of `value` in the list of the values offered, in their order.
-template <typename Value, size_t count>
-int indexOf(const Value (&offered)[count], Value value) {
-    return static_cast<int>(std::find(std::begin(offered), std::end(offered), value) -
-                            std::begin(offered));
-}
 
 // The label as tall as the list beside it, so that its text, centred, is
 // level with the list's.
@@ -69,8 +60,8 @@ void GameViewGroup::refresh() {
         group_->setVisible(state.gameViewShown);
     if (!state.gameViewShown)
         return;
-    showIndex(places_, indexOf(kGamePlaces, state.gamePlace));
-    showIndex(zooms_, indexOf(kGameZooms, state.gameZoom));
+    showIndex(places_, core.gamePlaceIndex());
+    showIndex(zooms_, core.gameZoomIndex());
     picture_->showPicture(core.gameViewPicture());
     showGlyphsNote(toQString(state.gameGlyphsNote));
 }

@@ -1,7 +1,5 @@
 #include "app/win32/game_view_group.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,12 +13,6 @@ namespace {
 void fillList(HWND list, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries)
         SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideOfName(entry).c_str()));
-}
-
-// Where `value` stands in the core's table of choices.
-template <class Choices, class Value>
-int indexIn(const Choices& choices, const Value& value) {
-    return static_cast<int>(std::ranges::find(choices, value) - std::begin(choices));
 }
 
 }  // namespace
@@ -76,8 +68,8 @@ void GameViewGroup::refresh() {
         context_.layout.show(firstPlaced_, endPlaced_, state.gameViewShown);
         shownOpen_ = state.gameViewShown;
     }
-    showSelection(place_, indexIn(kGamePlaces, state.gamePlace));
-    showSelection(zoom_, indexIn(kGameZooms, state.gameZoom));
+    showSelection(place_, core.gamePlaceIndex());
+    showSelection(zoom_, core.gameZoomIndex());
     if (const std::wstring note = wideOfMessage(state.gameGlyphsNote);
         note != windowText(glyphs_)) {
         SetWindowTextW(glyphs_, note.c_str());
